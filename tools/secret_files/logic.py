@@ -159,10 +159,11 @@ def random_clause(rng, grid, kind):
     while True:
         a = random_clause(rng, grid, "assoc")
         b = random_clause(rng, grid, rng.choice(["assoc", "assoc", "link"]))
-        if kind == "and":
-            if a.negated != b.negated and a.unknowns(grid) != b.unknowns(grid):
-                return Clause(kind, (a, b))
-        elif not a.negated and not b.negated and (kind == "not_both" or a.unknowns(grid) != b.unknowns(grid)) and a != b:
+        same_choice = a.unknowns(grid) == b.unknowns(grid)
+        same_cell = b.kind == "assoc" and a.operands[:2] == b.operands[:2]
+        if a.operands == b.operands or (kind in ("and", "implies") and (same_choice or same_cell)):
+            continue
+        if a.negated + b.negated == (1 if kind == "and" else 0):
             return Clause(kind, (a, b))
 
 
