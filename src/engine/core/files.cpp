@@ -1,0 +1,48 @@
+#include "engine/core/files.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <system_error>
+
+namespace {
+
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+[[noreturn]] void Fail(const char* action, const std::filesystem::path& file, int error = errno) {
+    throw std::system_error(error, std::generic_category(), std::string("Cannot ") + action + " " + file.string());
+}
+
+} // namespace
+
+std::string Files::Read(const std::filesystem::path& file) {
+    const File stream(std::fopen(file.c_str(), "rb"), std::fclose);
+    if (!stream) Fail("read", file);
+
+    std::string bytes;
+    char block[16384];
+    while (const std::size_t count = std::fread(block, 1, sizeof block, stream.get())) bytes.append(block, count);
+    if (std::ferror(stream.get())) Fail("read", file);
+    return bytes;
+}
+
+void Files::Write(const std::filesystem::path& file, std::string_view bytes) {
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    const std::string temporary = file.string() + ".tmp";
+    const File stream(std::fopen(temporary.c_str(), "wb"), std::fclose);
+    if (!stream) Fail("write", file);
+
+    const bool written = (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream.get()) == 1) &&
+                         std::fflush(stream.get()) == 0 && fsync(fileno(stream.get())) == 0 &&
+                         std::rename(temporary.c_str(), file.c_str()) == 0;
+    if (written) return;
+    const int error = errno;
+    std::remove(temporary.c_str());
+    Fail("write", file, error);
+}
+
+std::filesystem::path Files::ProgramFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+/// Whole files at a time. A failure throws std::system_error, naming the file.
+class Files {
+public:
+    static std::string Read(const std::filesystem::path& file);
+
+    /// Replaces the file in one step, making its folder if need be: after a crash or on a full
+    /// disk it is the old file or the new one, whole.
+    static void Write(const std::filesystem::path& file, std::string_view bytes);
+
+    /// The folder of the running program, whatever the working directory.
+    static std::filesystem::path ProgramFolder();
+};

@@ -1,0 +1,69 @@
+#include "engine/core/unicode.h"
+
+#include <glib.h>
+
+#include <algorithm>
+
+namespace Unicode {
+
+namespace {
+
+constexpr char32_t REPLACEMENT = 0xFFFD;
+
+std::string Map(std::string_view text, gunichar (*change)(gunichar)) {
+    std::u32string characters = Decode(text);
+    std::ranges::transform(characters, characters.begin(), change);
+    return Encode(characters);
+}
+
+} // namespace
+
+std::u32string Decode(std::string_view text) {
+    std::u32string characters;
+    while (!text.empty()) {
+        const gunichar character = g_utf8_get_char_validated(text.data(), static_cast<gssize>(text.size()));
+        const bool valid = g_unichar_validate(character);
+        characters.push_back(valid ? character : REPLACEMENT);
+        text.remove_prefix(valid ? g_unichar_to_utf8(character, nullptr) : 1);
+    }
+    return characters;
+}
+
+std::string Encode(std::u32string_view characters) {
+    std::string text;
+    for (const char32_t character : characters) {
+        char bytes[6];
+        text.append(bytes, g_unichar_to_utf8(character, bytes));
+    }
+    return text;
+}
+
+std::string Sanitize(std::string_view text) {
+    return Encode(Decode(text));
+}
+
+std::size_t Length(std::string_view text) {
+    return Decode(text).size();
+}
+
+std::string Truncate(std::string_view text, std::size_t count) {
+    return Encode(Decode(text).substr(0, count));
+}
+
+std::string ToLower(std::string_view text) {
+    return Map(text, g_unichar_tolower);
+}
+
+std::string ToUpper(std::string_view text) {
+    return Map(text, g_unichar_toupper);
+}
+
+std::string Trim(std::string_view text) {
+    const std::u32string characters = Decode(text);
+    std::u32string_view rest = characters;
+    while (!rest.empty() && g_unichar_isspace(rest.front())) rest.remove_prefix(1);
+    while (!rest.empty() && g_unichar_isspace(rest.back())) rest.remove_suffix(1);
+    return Encode(rest);
+}
+
+} // namespace Unicode

@@ -1,0 +1,57 @@
+#include "engine/host/engine.h"
+
+#include "engine/core/assets.h"
+#include "engine/core/background.h"
+#include "engine/core/clock.h"
+#include "engine/core/random.h"
+#include "engine/core/task.h"
+#include "engine/scene/scene.h"
+
+namespace {
+constexpr double LONGEST_QUIT_SECONDS = 30;
+} // namespace
+
+Engine::Engine(Host& host, std::vector<std::string> arguments) : host(host) {
+    Application::Attach(&host, std::move(arguments));
+    Random::Seed(host.RandomSeed());
+    Time::Reset();
+}
+
+Engine::~Engine() {
+    Scene::Reset();
+    Background::Drain();
+    Scheduler::Reset();
+    Assets::Reset();
+    Application::Attach(nullptr, {});
+}
+
+void Engine::Frame() {
+    Time::Advance(host.WaitForNextFrame());
+    Scene::LoadRequestedScene();
+
+    host.PollDevices();
+
+    Scene::RunStart();
+    Scene::RunUpdate();
+    Scheduler::Run(TaskPhase::Routines);
+    Scene::RunStart(); // what a routine has just made is ready before it is first drawn
+    Scene::RunLateUpdate();
+
+    Scheduler::Run(TaskPhase::EndOfFrame);
+
+    Scene::DestroyDoomed();
+    Scheduler::Sweep();
+}
+
+void Engine::Shutdown() {
+    const auto firstTask = Scheduler::NextId();
+    Scene::NotifyQuit();
+    const auto endTask = Scheduler::NextId();
+
+    const double deadline = Time::RealNow() + LONGEST_QUIT_SECONDS;
+    while (Scheduler::IsAnyRunning(firstTask, endTask) && Time::RealNow() < deadline) {
+        Time::Advance(host.WaitForNextFrame());
+        Scheduler::Run(TaskPhase::Routines);
+        Scheduler::Sweep();
+    }
+}

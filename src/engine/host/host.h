@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/application.h"
+
+/// The machine as the frame loop sees it.
+class Host : public HostServices {
+public:
+    /// Answers the real seconds since the frame before.
+    virtual double WaitForNextFrame() = 0;
+    /// Hands on what the window and the devices have reported.
+    virtual void PollDevices() = 0;
+    virtual std::uint32_t RandomSeed() const = 0;
+
+    void Quit() final { quitRequested = true; }
+    bool IsQuitRequested() const { return quitRequested; }
+
+private:
+    bool quitRequested = false;
+};

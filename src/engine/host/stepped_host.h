@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/host/host.h"
+
+/// A host whose every frame takes the same pretended time, so that tests run the real game
+/// repeatably and as fast as they can. Its machine is plain data for the test to set and inspect.
+class SteppedHost : public Host {
+public:
+    double FrameSeconds = 1.0 / 60;
+    std::uint32_t Seed = 1;
+    glm::ivec2 Size{1920, 1080};
+    Insets Notch;
+    DisplayMode Display{1920, 1080, 60};
+    bool Fullscreen = false;
+    bool Handheld = false;
+    std::string Language = "en";
+    std::string ClipboardText;
+    std::filesystem::path DataFolder;
+    std::vector<std::string> OpenedUrls;
+    std::shared_ptr<OnScreenKeyboard> Keyboard;
+
+    double WaitForNextFrame() override;
+    void PollDevices() override {}
+    std::uint32_t RandomSeed() const override { return Seed; }
+
+    glm::ivec2 ScreenSize() const override { return Size; }
+    Rect SafeArea() const override;
+    bool IsHandheld() const override { return Handheld; }
+    bool IsFullscreen() const override { return Fullscreen; }
+    DisplayMode CurrentDisplayMode() const override { return Display; }
+    void SetResolution(int width, int height, bool fullscreen) override;
+    void CaptureScreenshot(const std::filesystem::path&) override {}
+
+    std::string Clipboard() const override { return ClipboardText; }
+    void SetClipboard(const std::string& text) override { ClipboardText = text; }
+    std::shared_ptr<OnScreenKeyboard> OpenOnScreenKeyboard(const std::string& text) override;
+    void OpenUrl(const std::string& url) override { OpenedUrls.push_back(url); }
+    std::filesystem::path PersistentDataPath() const override { return DataFolder; }
+    std::string PreferredLanguage() const override { return Language; }
+};

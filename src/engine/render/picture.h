@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/data.h"
+#include "engine/core/geometry.h"
+
+/// A handle to a picture: content/art/NAME.svg, as the build baked it. Handles are cheap. The pixels are
+/// decoded off the main thread when they are first wanted, and freed when they have long gone undrawn.
+class Sprite {
+public:
+    /// No picture; drawing it draws nothing.
+    Sprite() = default;
+    /// By name, such as "props/piano". A missing picture is logged and yields none.
+    static Sprite Load(std::string_view name);
+    static bool Exists(std::string_view name);
+
+    explicit operator bool() const { return picture != nullptr; }
+    bool operator==(const Sprite&) const = default;
+
+    const std::string& Name() const;
+    /// The SVG's own width and height, whatever the resolution of the bake. Known without decoding.
+    Vec2 Size() const;
+    /// The point that stands on a scene object's position, as a fraction of the size from the top left:
+    /// the SVG root's data-pivot="x y" (in its own units), or else the middle.
+    Vec2 Pivot() const;
+
+    /// Starts decoding ahead of the first draw.
+    void Preload() const;
+
+    struct Picture;
+
+private:
+    std::shared_ptr<Picture> picture;
+};
+
+/// A picture's name.
+void FromData(const Data& data, Sprite& sprite);

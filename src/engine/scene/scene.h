@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+/// All scene objects, and the running of their components' hooks.
+class Scene {
+public:
+    /// Replaces the scene with content/scenes/NAME.json as the next frame begins. If that file is
+    /// bad, the error is logged and the present scene stays.
+    static void Load(std::string name);
+    static const std::string& Name();
+
+    static Ref<SceneObject> Create(std::string name, SceneObject* parent = nullptr);
+
+    static Ref<SceneObject> Find(std::string_view name);
+    /// The first active object with that tag.
+    static Ref<SceneObject> FindWithTag(std::string_view tag);
+
+    /// The components that have had their Awake, in execution order.
+    template <class T>
+    static std::vector<Ref<T>> FindAll() {
+        std::vector<Ref<T>> matches;
+        for (Component* component : AwakeComponents()) {
+            if (T* match = dynamic_cast<T*>(component)) matches.push_back(match);
+        }
+        return matches;
+    }
+    template <class T>
+    static Ref<T> FindFirst() {
+        for (Component* component : AwakeComponents()) {
+            if (T* match = dynamic_cast<T*>(component)) return match;
+        }
+        return nullptr;
+    }
+
+    /// The invisible object above all others.
+    static SceneObject& Root();
+
+    // The scene's steps of a frame, and the application's notifications: for the engine to call.
+    static void LoadRequestedScene();
+    static void RunStart();
+    static void RunUpdate();
+    static void RunLateUpdate();
+    static void DestroyDoomed();
+    static void NotifyPause(bool paused);
+    static void NotifyFocus(bool focused);
+    static void NotifyQuit();
+    /// Destroys everything, the kept objects too.
+    static void Reset();
+
+private:
+    friend class Component;
+
+    static const std::vector<Component*>& AwakeComponents();
+    static void Enlist(Component& component);
+    template <class Hook>
+    static void ForEachLive(Hook hook);
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+
+#include "engine/localization/localized_string.h"
+#include "engine/render/text_layout.h"
+#include "engine/ui/element.h"
+
+/// An element that shows text. In a document: text="as it stands", or key="entry" (of "MainStrings")
+/// or key="Table/entry".
+class Label : public Element {
+public:
+    std::string_view TypeName() const override { return "Label"; }
+
+    const std::string& Text();
+    /// Ends a binding.
+    void SetText(std::string text);
+    /// Shows the entry, now and after every change of language.
+    void Bind(LocalizedString text);
+    void SetRichText(bool enabled);
+
+    /// May recolour the glyphs whenever they are drawn; call MarkRepaint when its mind changes.
+    void SetGlyphHook(std::function<void(std::span<Glyph>)> hook);
+    /// As of the last layout.
+    const TextLayout& ShapedText();
+
+    bool SetAttribute(std::string_view name, std::string_view value) override;
+    std::optional<Vec2> MeasureContent(float availableWidth) override;
+    void DrawContent(DrawList& list) override;
+};

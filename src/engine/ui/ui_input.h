@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/ui/element.h"
+
+/// Turns device reports into element events. There is one focus among all documents.
+class UiInput {
+public:
+    static Ref<Element> FocusedElement();
+    /// What a press at this screen position would hit, in the topmost overlay that takes it.
+    static Ref<Element> ElementAt(Vec2 screenPosition);
+
+    /// The interface-event step of a frame.
+    static void Update();
+    static void Reset();
+};
