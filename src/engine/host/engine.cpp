@@ -38,6 +38,7 @@ void Engine::Frame() {
     Scene::RunLateUpdate();
 
     Scheduler::Run(TaskPhase::EndOfFrame);
+    sound.Update(Time::RealDelta());
 
     Scene::DestroyDoomed();
     Scheduler::Sweep();

@@ -19,4 +19,5 @@ public:
 
 private:
     Host& host;
+    SoundEngine sound{host.Sound()};
 };

@@ -25,6 +25,7 @@ public:
     double WaitForNextFrame() override;
     void PollDevices() override {}
     std::uint32_t RandomSeed() const override { return Seed; }
+    SoundOutput Sound() const override { return SoundOutput::None; }
 
     glm::ivec2 ScreenSize() const override { return Size; }
     Rect SafeArea() const override;

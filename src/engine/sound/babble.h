@@ -1,0 +1,9 @@
+#pragma once
+
+#include <random>
+
+#include "engine/sound/sound_file.h"
+
+/// Strings random syllables of a mono sheet of `cells` equal cells together into words, `gap` seconds
+/// apart within a word.
+Clip Babble(const Clip& sheet, int cells, int syllables, float gap, std::mt19937& random);

@@ -1,0 +1,45 @@
+#include "engine/sound/sound_device.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+struct SoundDevice::Handles {
+    std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> device{nullptr, alcCloseDevice};
+    std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)> context{nullptr, alcDestroyContext};
+
+    bool Start(ALCdevice* opened, std::vector<ALCint> attributes) {
+        device.reset(opened);
+        if (!device) return false;
+        // The limiter keeps a pile of sounds from clipping. Nothing is placed in space, so no HRTF.
+        attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0});
+        context.reset(alcCreateContext(opened, attributes.data()));
+        return context && alcMakeContextCurrent(context.get());
+    }
+};
+
+SoundDevice::SoundDevice(std::unique_ptr<Handles> opened) : handles(std::move(opened)) {}
+
+SoundDevice::~SoundDevice() {
+    alcMakeContextCurrent(nullptr);
+}
+
+std::unique_ptr<SoundDevice> SoundDevice::Open() {
+    auto handles = std::make_unique<Handles>();
+    if (!handles->Start(alcOpenDevice(nullptr), {})) return nullptr;
+    return std::unique_ptr<SoundDevice>(new SoundDevice(std::move(handles)));
+}
+
+std::unique_ptr<SoundDevice> SoundDevice::OpenOffline() {
+    auto handles = std::make_unique<Handles>();
+    if (!handles->Start(alcLoopbackOpenDeviceSOFT(nullptr), {ALC_FREQUENCY, OFFLINE_RATE, ALC_FORMAT_CHANNELS_SOFT,
+                                                             ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT}))
+        return nullptr;
+    return std::unique_ptr<SoundDevice>(new SoundDevice(std::move(handles)));
+}
+
+std::vector<float> SoundDevice::Render(int frames) {
+    std::vector<float> mix(static_cast<size_t>(frames) * 2);
+    alcRenderSamplesSOFT(handles->device.get(), mix.data(), frames);
+    return mix;
+}
