@@ -4,8 +4,10 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/core/geometry.h"
+#include "engine/render/mesh.h"
 #include "engine/render/picture.h"
 #include "engine/render/text_layout.h"
 
@@ -53,4 +55,59 @@ public:
     void DrawBox(const Rect& area, const BoxLook& look);
     void DrawSprite(const Sprite& sprite, const Rect& area, const SpriteLook& look = {});
     void DrawText(const TextLayout& text, Vec2 topLeft, const TextLook& look = {});
+    /// Small bitmaps share an atlas, so one for each glyph is cheap. Drawn pixels must never change. Edges
+    /// are not smoothed: give a glyph a clear margin of one pixel.
+    void DrawBitmap(const std::shared_ptr<const Bitmap>& bitmap, const Rect& area, Color tint = WHITE);
+
+    /// From the present units to pixels.
+    const Affine& Transform() const { return state.transform; }
+    /// False when nothing drawn inside `area` could be seen.
+    bool IsVisible(const Rect& area) const;
+
+    /// Empties the list for a frame of that many pixels.
+    void Begin(Vec2 screenSize);
+    const Mesh& Triangles() const { return mesh; }
+
+private:
+    /// A vertex in the present units, with a premultiplied tint.
+    struct Corner {
+        Vec2 position{0, 0};
+        Vec2 uv{0, 0};
+        Color tint;
+    };
+    /// The side of a line on which Depth is not negative.
+    struct HalfPlane {
+        Vec2 normal;
+        float offset;
+
+        float Depth(Vec2 point) const { return normal.x * point.x + normal.y * point.y + offset; }
+    };
+    struct State {
+        Affine transform;
+        float opacity = 1;
+        std::size_t clipEdgeCount = 0;
+        /// In pixels, around all that can be seen.
+        Rect visible{-1e9f, -1e9f, 2e9f, 2e9f};
+    };
+
+    /// How many pixels one of the present units covers along each axis.
+    Vec2 PixelsPerUnit() const;
+    bool IsUpright() const;
+
+    /// Begins a shape that stays inside `area`. False when it can't be seen.
+    bool BeginShape(const Rect& area, Paint paint);
+    /// Adds a convex polygon to the shape.
+    void AddPolygon(std::span<const Corner> corners);
+    void AddQuad(const Corner& a, const Corner& b, const Corner& c, const Corner& d);
+    void AddShine(const Rect& area, const SpriteLook& look);
+    static void Cut(std::vector<Corner>& polygon, const HalfPlane& edge);
+    static Color Premultiplied(Color color) { return color.WithAlpha(1) * color.A; }
+
+    Mesh mesh;
+    State state;
+    std::vector<State> outerStates;
+    /// In pixels.
+    std::vector<HalfPlane> clipEdges;
+    bool shapeCrossesClip = false;
+    std::vector<Corner> scratch;
 };

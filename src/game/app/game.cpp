@@ -1,0 +1,9 @@
+#include "game/app/game.h"
+
+#include "engine/scene/scene.h"
+
+std::unique_ptr<Engine> StartGame(Host& host, std::vector<std::string> arguments) {
+    auto engine = std::make_unique<Engine>(host, std::move(arguments));
+    Scene::Load("startup");
+    return engine;
+}
