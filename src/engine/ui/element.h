@@ -18,6 +18,9 @@
 class DrawList;
 class Element;
 class Panel;
+class StyleSheet;
+struct ElementLayout;
+struct ElementStyle;
 
 /// A reusable behaviour of an element. It subscribes as itself, so its handlers go when it does.
 class Manipulator : public Tracked {
@@ -85,6 +88,9 @@ public:
     void AddClass(std::string_view name);
     void RemoveClass(std::string_view name);
     void SetClass(std::string_view name, bool present);
+    const std::vector<std::string>& Classes() const { return classes; }
+    /// The sheet and its imports apply to this element and all below it.
+    void AddStyleSheet(std::shared_ptr<const StyleSheet> sheet);
 
     /// Inline styles, which win over every style sheet.
     void SetStyle(Style property, Length value);
@@ -103,6 +109,7 @@ public:
     void SetScale(Vec2 scale);
 
     /// Resolved values, in panel units. Asking brings the style (not the layout) up to date.
+    const ComputedStyle& ResolvedStyle();
     float ResolvedLength(Style property);
     Color ResolvedColor(Style property);
     /// Its own display, whatever its ancestors'.
@@ -122,6 +129,9 @@ public:
     Rect Layout() const;
     /// Inside border and padding, from the element's own top left.
     Rect ContentRect() const;
+    /// What its children are clipped to, from its own top left; none unless it hides its overflow.
+    std::optional<Rect> ClipRect() const;
+    Affine LocalToParent() const;
     Affine LocalToPanel() const;
     /// In panel units, transforms included.
     Rect WorldBound() const;
@@ -135,6 +145,7 @@ public:
     void SetEnabled(bool enabled);
     /// Whether the pointer can hit this element itself (its children decide for themselves).
     bool IsPickable();
+    /// Overrides pointer-events, for this element alone.
     void SetPickable(bool pickable);
     bool IsFocusable() const;
     void SetFocusable(bool focusable);
@@ -186,10 +197,31 @@ public:
     enum class State { Hover, Active, Focus };
     /// What :hover, :active and :focus match. Set by the event system.
     void SetState(State state, bool on);
+    bool HasState(State state) const;
 
 private:
+    friend class FlexLayout;
+    friend class StyleResolver;
+
+    std::unique_ptr<Element> Detach();
+    void SetInline(Style property, StyleValue value);
     std::vector<Element*> Query(std::string_view query);
     void Dispatch(UiEvent& event, std::type_index type, bool bubbles, const std::function<void(EventBase&)>& raise);
 
     std::map<std::pair<std::type_index, Phase>, std::shared_ptr<EventBase>> handlers;
+    std::vector<std::unique_ptr<Manipulator>> manipulators;
+    bool focusable = false;
+
+    std::string name;
+    std::vector<std::string> classes;
+    bool enabled = true;
+    std::optional<bool> pickable;
+    unsigned states = 0;
+    std::unique_ptr<ElementStyle> style;
+    std::unique_ptr<ElementLayout> layout;
+
+    Element* parent = nullptr;
+    std::vector<Element*> children;
+    /// The same elements as `children`, in no order.
+    std::vector<std::unique_ptr<Element>> owned;
 };

@@ -25,6 +25,10 @@ public:
     void SetGlyphHook(std::function<void(std::span<Glyph>)> hook);
     /// As of the last layout.
     const TextLayout& ShapedText();
+    /// Where the top left of ShapedText is drawn, from the element's own.
+    Vec2 TextOrigin();
+    /// Characters from this one on are not drawn; -1 is no limit.
+    void SetVisibleCharacters(int count);
 
     bool SetAttribute(std::string_view name, std::string_view value) override;
     std::optional<Vec2> MeasureContent(float availableWidth) override;
