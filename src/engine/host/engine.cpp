@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/task.h"
 #include "engine/scene/scene.h"
+#include "engine/tween/tween.h"
 
 namespace {
 constexpr double LONGEST_QUIT_SECONDS = 30;
@@ -21,6 +22,7 @@ Engine::~Engine() {
     Scene::Reset();
     Background::Drain();
     Scheduler::Reset();
+    Tweens::Reset();
     Assets::Reset();
     Application::Attach(nullptr, {});
 }
@@ -34,6 +36,7 @@ void Engine::Frame() {
     Scene::RunStart();
     Scene::RunUpdate();
     Scheduler::Run(TaskPhase::Routines);
+    Tweens::Update();
     Scene::RunStart(); // what a routine has just made is ready before it is first drawn
     Scene::RunLateUpdate();
 

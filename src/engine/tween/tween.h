@@ -33,8 +33,8 @@ public:
                     std::type_identity_t<std::function<void(T)>> set, T end, float duration, Ease ease = DEFAULT_EASE) {
         const auto start = std::make_shared<T>();
         return Progress(
-            target, [start, get] { *start = get(); }, [start, set, end](float t) { set(Lerp(*start, end, t)); },
-            duration, ease);
+            target, [start, get] { *start = get(); },
+            [start, set, end](float t) { set(t == 1 ? end : Lerp(*start, end, t)); }, duration, ease);
     }
 
     /// On real time, unless told otherwise with SetRealTime(false).
@@ -52,18 +52,21 @@ public:
     Tween SetLink(const Tracked* owner) const;
     Tween SetTarget(const Tracked* target) const;
     Tween OnComplete(std::function<void()> callback) const;
+    /// Runs when it ends either way, unless its target or link is gone.
     Tween OnKill(std::function<void()> callback) const;
 
     bool IsActive() const;
     float Duration() const;
     /// Leaves the target where it is.
     void Kill() const;
-    /// Jumps to the end values.
+    /// Jumps to the end values. An endless tween has none, and plays on.
     void Complete(bool withCallbacks = false) const;
     /// `co_await tween.Finished()` goes on once it has completed or been killed.
     Wait Finished() const;
 
-protected:
+private:
+    friend class Sequence;
+
     std::shared_ptr<TweenState> state;
 };
 
@@ -82,9 +85,13 @@ public:
     Sequence AppendCallback(std::function<void()> callback) const;
     Sequence JoinCallback(std::function<void()> callback) const;
     Sequence InsertCallback(float time, std::function<void()> callback) const;
+
+private:
+    Sequence Place(double time, const Tween& item) const;
 };
 
-/// All playing tweens. Each call is safe from inside a tween's callback.
+/// All playing tweens; one inside a sequence goes with that sequence, whatever its target.
+/// Each call is safe from inside a tween's callback.
 class Tweens {
 public:
     static void KillOf(const Tracked* target);
@@ -94,4 +101,6 @@ public:
 
     /// The tween step of a frame.
     static void Update();
+    /// Forgets them all, without running callbacks.
+    static void Reset();
 };
