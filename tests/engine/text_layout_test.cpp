@@ -1,0 +1,68 @@
+#include "engine/render/text_layout.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "engine/render/rich_text.h"
+
+namespace {
+
+constexpr auto CLUE = "Whoever had the <b>brandy</b> never left the balcony, ¿verdad? Office hours are well-known.";
+
+TEST(TextLayout, EveryFamilyAndWeightIsAFontOfItsOwn) {
+    std::set<float> widths;
+    const std::pair<const char*, int> fonts[] = {
+        {"Inter", 400},          {"Inter", 600},          {"Inter", 700},         {"League Spartan", 400},
+        {"League Spartan", 700}, {"League Spartan", 900}, {"Courier Prime", 400}, {"Comic Neue", 400},
+        {"Comic Neue", 700},     {"Old Standard", 400},   {"Old Standard", 700},  {"Blankenburg", 400}};
+    for (const auto& [font, weight] : fonts) {
+        const TextLayout text("Tallowmere Gazette", {.Font = font, .Weight = weight});
+        EXPECT_TRUE(widths.insert(text.Size().x).second) << font << " " << weight;
+    }
+}
+
+TEST(TextLayout, WrapsWithinTheWidthAndBreaksNoFurtherAtItsOwnWidth) {
+    for (const float spacing : {0.0f, 2.0f}) {
+        const TextStyle style{.Size = 27, .LetterSpacing = spacing};
+        for (float width = 60; width < 1500; width += 7) {
+            const Vec2 size = TextLayout(CLUE, style, width).Size();
+            EXPECT_LE(size.x, width + 0.1f);
+            EXPECT_EQ(TextLayout(CLUE, style, size.x).Size().y, size.y) << width << " spaced " << spacing;
+        }
+    }
+}
+
+TEST(TextLayout, CaretsCountCharactersAndFollowLinesAndAlignment) {
+    const TextLayout text("añ\n<b>b</b>", {.Size = 20, .LineHeight = 2, .Align = TextAlign::Right}, 300);
+    ASSERT_EQ(text.CharacterCount(), 4);
+    EXPECT_NEAR(text.CaretAt(2).X, 300, 0.01);
+    EXPECT_EQ(text.CaretAt(3).Y, 40);
+    for (int i = 0; i <= 4; ++i) EXPECT_EQ(text.CharacterAt(text.CaretAt(i).Center()), i);
+    EXPECT_GT(TextLayout("", {}).CaretAt(0).Height, 0);
+}
+
+TEST(RichText, BrokenMarkupAndBytesAreHarmless) {
+    const std::pair<const char*, const char*> cases[] = {{"<b>open", "open"},
+                                                         {"stray</i></color>", "stray"},
+                                                         {"1 < 2 <b>></b>", "1 < 2 >"},
+                                                         {"<color=nonsense>x<u>", "<color=nonsense>x<u>"},
+                                                         {"<style=\"Unknown\">x</style><", "x<"},
+                                                         {"a\xff\xc3", "a\uFFFD\uFFFD"}};
+    for (const auto& [markup, seen] : cases) {
+        EXPECT_EQ(TextLayout::StripMarkup(markup), seen);
+        EXPECT_EQ(TextLayout(markup, {}).Size().y, TextLayout("x", {}).Size().y);
+    }
+}
+
+TEST(RichText, HiddenTextStaysHiddenAcrossOverlappingStyles) {
+    const auto text =
+        RichText::Parse(R"(<style="Keyword1">a<color=#00000000>b</style>c<style="Keyword2">d</style></color>e)");
+    EXPECT_TRUE(text.Formats[0].Bold);
+    EXPECT_EQ(text.Formats[0].Tint->A, 1);
+    for (int hidden : {1, 2, 3}) EXPECT_EQ(text.Formats[hidden].Tint->A, 0);
+    EXPECT_FALSE(text.Formats[2].Bold);
+    EXPECT_EQ(text.Formats[4], TextFormat());
+}
+
+} // namespace
