@@ -33,8 +33,7 @@ public:
         const auto layout = Fonts::Instance().NewLayout(style);
         pango_layout_set_text(layout.get(), bytes.data(), int(bytes.size()));
         pango_layout_set_attributes(layout.get(), Attributes().get());
-        // Pango counts the letter spacing at a line's ends when it breaks the line, and trims it afterwards.
-        const float room = std::max(width + style.LetterSpacing, 0.0f) + WRAP_TOLERANCE;
+        const float room = std::max(width, 0.0f) + WRAP_TOLERANCE;
         if (const float limit = room / unit; limit < WIDEST_IN_PANGO_UNITS) {
             pango_layout_set_width(layout.get(), int(limit));
             pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
@@ -52,6 +51,8 @@ public:
             lines.push_back(static_cast<PangoLayoutLine*>(link->data));
             shaped.Size.x = std::max(shaped.Size.x, WidthOf(lines.back()));
         }
+        // Pango counts the letter spacing at a line's ends when it breaks the line, and trims it afterwards.
+        shaped.Size.x = std::max(shaped.Size.x, std::min(shaped.Size.x + style.LetterSpacing, width));
         shaped.Size.y = shaped.LineHeight * float(lines.size());
         for (int i = 0; i < std::ssize(lines); ++i) PlaceLine(lines[i], i, baseline + shaped.LineHeight * float(i));
         return std::move(shaped);
