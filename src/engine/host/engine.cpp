@@ -5,6 +5,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/core/task.h"
+#include "engine/input/input_system.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
 
@@ -16,6 +17,7 @@ Engine::Engine(Host& host, std::vector<std::string> arguments) : host(host) {
     Application::Attach(&host, std::move(arguments));
     Random::Seed(host.RandomSeed());
     Time::Reset();
+    InputSystem::Reset(host.IsHandheld());
 }
 
 Engine::~Engine() {
@@ -32,6 +34,7 @@ void Engine::Frame() {
     Scene::LoadRequestedScene();
 
     host.PollDevices();
+    InputSystem::Update();
 
     Scene::RunStart();
     Scene::RunUpdate();

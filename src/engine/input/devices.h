@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,29 @@
 #include "engine/core/geometry.h"
 
 enum class DeviceKind { Keyboard, Mouse, Touchscreen, Gamepad, Joystick };
+
+/// As binding paths write it, without the angle brackets.
+std::string_view NameOf(DeviceKind kind);
+
+struct InputDevice {
+    DeviceKind Kind = DeviceKind::Keyboard;
+    /// Tells gamepads and joysticks apart.
+    int Id = 0;
+
+    auto operator<=>(const InputDevice&) const = default;
+};
+
+/// A button, axis, stick or position of a device. Buttons and axes use only x.
+struct ControlState {
+    InputDevice Device;
+    /// In lower case: "leftstick/up", "touch0/press".
+    std::string Name;
+    Vec2 Value{0, 0};
+};
+
+/// Whether a binding path names the control. Letter case is ignored; a path may have one `*` in the
+/// control's name, or be "*/{Submit}" or "*/{Cancel}".
+bool PathMatches(std::string_view path, const ControlState& control);
 
 /// The mouse, or one finger.
 struct PointerSample {
@@ -49,4 +73,45 @@ public:
     /// This frame's reports, in order.
     static const std::vector<PointerSample>& PointerSamples();
     static const std::vector<KeySample>& KeySamples();
+
+    static const std::vector<InputDevice>& Connected();
+    /// Every control that has been reported.
+    static const std::vector<ControlState>& Controls();
+
+    // For hosts and tests. Reports take effect in order, in the next frame's input step, so a press and
+    // a release within one frame both count. A device that reports is thereby connected.
+
+    /// Reporting a key down again repeats it.
+    static void ReportKey(std::string key, bool down);
+    static void ReportText(std::string text);
+    static void ReportPointer(PointerSample sample);
+    /// A button (0 or 1) or trigger: "buttonSouth", "dpad/left", "rightTrigger".
+    static void ReportButton(InputDevice device, std::string control, float value);
+    /// "leftStick", "rightStick" or a joystick's "stick", before the dead zone. y is up.
+    static void ReportStick(InputDevice device, std::string control, Vec2 value);
+    static void ReportConnection(InputDevice device, bool connected);
+
+    /// Hears of the reports as they are applied.
+    class Listener {
+    public:
+        /// The player has deliberately used the device. Its controls do not show that yet.
+        virtual void OnUsed(InputDevice device) = 0;
+        /// The controls that one report has changed.
+        virtual void OnChanged(const std::vector<ControlState>& changes) = 0;
+        virtual void OnDisconnected(InputDevice device) = 0;
+
+    protected:
+        ~Listener() = default;
+    };
+
+    static void ApplyReports(Listener& listener);
+    /// Leaves only the built-in devices: a touchscreen, or else keyboard and mouse.
+    static void Reset(bool handheld);
 };
+
+inline constexpr InputDevice KEYBOARD{DeviceKind::Keyboard};
+inline constexpr InputDevice MOUSE{DeviceKind::Mouse};
+inline constexpr InputDevice TOUCHSCREEN{DeviceKind::Touchscreen};
+inline constexpr InputDevice FIRST_GAMEPAD{DeviceKind::Gamepad};
+/// A control counts as pressed from this value on.
+inline constexpr float PRESS_POINT = 0.5f;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/input/devices.h"
+
+class InputActionSet;
+
+/// The input step of a frame: it passes the devices' reports to the actions, one report at a time.
+class InputSystem {
+public:
+    /// Raised before the actions hear of that use, so that a change of control scheme loses no press.
+    static inline Event<InputDevice> OnDeviceUsed;
+    static inline Event<InputDevice> OnDeviceLost;
+    static inline Event<> OnAfterUpdate;
+
+    /// The input clock, in seconds. It runs while the game is paused.
+    static double Now();
+
+    static void Update();
+    static void Reset(bool handheld);
+
+    /// Called by each set as it is made.
+    static void Enlist(InputActionSet& set);
+};
