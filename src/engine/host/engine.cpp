@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/task.h"
 #include "engine/input/input_system.h"
+#include "engine/localization/localization.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
 
@@ -26,6 +27,7 @@ Engine::~Engine() {
     Scheduler::Reset();
     Tweens::Reset();
     Assets::Reset();
+    Localization::Reset();
     Application::Attach(nullptr, {});
 }
 

@@ -37,11 +37,12 @@ using VariablesGroup = std::map<std::string, LocalizedString, std::less<>>;
 /// The languages and their tables: content/strings/LOCALE/TABLE.json, or all the files of a folder TABLE.
 class Localization {
 public:
-    /// Reads content/strings/locales.json, selects the user's language and loads the main tables.
+    /// Selects the user's language, unless one has been chosen already, and loads the main tables.
+    /// Lookups do not wait for it: until then they are in the first language.
     static Task<> Initialize();
     static bool IsReady();
 
-    /// Locale codes, in authored order.
+    /// The codes of content/strings/locales.json, in order. The first stands in for what the others lack.
     static const std::vector<std::string>& AvailableLocales();
     static const std::string& SelectedLocale();
     static void SelectLocale(std::string_view locale);
@@ -53,12 +54,19 @@ public:
     static std::shared_ptr<const StringTable> GetTable(std::string_view name, std::string_view locale);
     /// In the selected language.
     static Task<std::shared_ptr<const StringTable>> GetTableAsync(std::string name);
+    /// Of the authored tables, sorted.
     static std::vector<std::string> TableNames();
 
     /// Replaces the one before.
     static void SetTableProvider(std::shared_ptr<ITableProvider> provider);
-    /// For changing the variables that any text can embed as {group.variable}.
+    static const ITableProvider* TableProvider();
+    /// For changing the variables that any text can embed as {group.variable}. Ask anew for every change:
+    /// that is what tells the bound texts.
     static VariablesGroup& Variables(std::string_view group);
+    static const std::map<std::string, VariablesGroup, std::less<>>& VariableGroups();
+
+    /// Warns, the first time only.
+    static void ReportMissingEntry(const std::string& table, const std::string& key);
 
     static void Reset();
 };

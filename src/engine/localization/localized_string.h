@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,10 @@ struct LocalizedString {
     LocalizedString With(std::string name, LocalizedString text) const;
 
     bool IsEmpty() const { return Table.empty() && Key.empty(); }
-    /// In the selected language, else in English, else the key itself.
+    /// In the selected language, else in English, else (with one warning) the key itself.
     std::string Text() const;
+    /// For a key that need not exist: none instead of the key and the warning.
+    std::optional<std::string> TryText() const;
 };
 
 struct TextArgument {
