@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/data.h"
+#include "game/puzzle/ordered_map.h"
+
+/// A level file, member for member. The grid's keys are made from the counts, and all texts come from a string table.
+struct LevelJsonData {
+    static constexpr int MOST_COLUMNS = 64;
+    static constexpr int MOST_ROWS = 64;
+    static constexpr int MOST_CLUES = 4096;
+
+    int stage = 0;
+    std::string instructions;
+    std::string mentalNotes;
+    std::string clueDiscovered;
+    std::string newEvidence;
+    Data clue_validations;
+    CellMap prefilled;
+    CellMap solution;
+    std::vector<std::string> lockedRows;
+    int n_columns = 0;
+    int n_rows = 0;
+    int n_clues = 0;
+
+    // Files may carry these for their authors; the game does not use them.
+    std::string locale;
+    std::string displayName;
+    std::string scenario;
+    std::string evidenceCollected;
+    std::vector<std::string> columns;
+    std::vector<std::string> rows;
+    std::vector<std::string> clues;
+    OrderedMap<std::vector<std::string>> options;
+    int n_options = 0;
+
+    void Read(const Data& data);
+};
