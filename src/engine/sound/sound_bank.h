@@ -32,7 +32,7 @@ struct Tune {
     float Gain = 1;
 };
 
-/// Babbles a line from a sheet: a mono file of equal cells, with a syllable at the start of each.
+/// Babbles a line from a sheet: a file of equal cells, with a syllable at the start of each.
 struct SpeakAction {
     Switched<std::filesystem::path> Sheet;
     int Cells = 1;

@@ -20,7 +20,6 @@ namespace {
 constexpr int MAX_EFFECTS = 16;
 constexpr float STATE_GLIDE_SECONDS = 0.12f;
 constexpr float INTERRUPT_SECONDS = 0.03f;
-constexpr int OFFLINE_STEP_FRAMES = SoundDevice::OFFLINE_RATE / 60;
 
 SoundEngine* running = nullptr;
 
@@ -288,11 +287,12 @@ void SoundEngine::Update(float seconds) {
     impl->UpdateVoices(seconds);
 }
 
-std::vector<float> SoundEngine::Render(float seconds) {
+std::vector<float> SoundEngine::Render(float seconds, float frameSeconds) {
     std::vector<float> mix;
-    for (long step = std::lround(seconds * 60); impl->device && step > 0; --step) {
-        Update(1.0f / 60);
-        const std::vector<float> piece = impl->device->Render(OFFLINE_STEP_FRAMES);
+    for (long step = std::lround(seconds / frameSeconds); impl->device && step > 0; --step) {
+        Update(frameSeconds);
+        const std::vector<float> piece =
+            impl->device->Render(static_cast<int>(std::lround(frameSeconds * SoundDevice::OFFLINE_RATE)));
         mix.insert(mix.end(), piece.begin(), piece.end());
     }
     return mix;

@@ -48,7 +48,7 @@ public:
     /// Advances fades and feeds streams. Call it every frame, with real time.
     void Update(float seconds);
     /// Offline only: updates through `seconds` and returns their mix, interleaved stereo at 44,100 Hz.
-    std::vector<float> Render(float seconds);
+    std::vector<float> Render(float seconds, float frameSeconds = 1.0f / 60);
 
 private:
     struct Impl;
