@@ -117,15 +117,15 @@ TEST(SoundFiles, HaveHeadroomAndLoopsAreLongEvenAndJoinUp) {
         EXPECT_FALSE(names.empty());
         for (const std::string& name : names) {
             SCOPED_TRACE(name);
-            const auto [samples, channels, rate] = SoundFile(Content::Path(name)).ReadAll();
+            const auto [samples, rate] = SoundFile(Content::Path(name)).ReadAll();
             EXPECT_LT(Mix::Peak(samples), 0.9);
             if (folder == "music") {
                 EXPECT_NEAR(20 * std::log10(Mix::Level(samples)), -19, 2);
             }
             if (folder == "music" || folder == "ambience") {
-                const int moment = rate / 50 * channels;
-                EXPECT_GE(std::ssize(samples), 30 * rate * channels);
-                EXPECT_NEAR(samples.front(), samples.end()[-channels], 0.03);
+                const int moment = rate / 50 * Clip::CHANNELS;
+                EXPECT_GE(std::ssize(samples), 30 * rate * Clip::CHANNELS);
+                EXPECT_NEAR(samples.front(), samples.end()[-Clip::CHANNELS], 0.03);
                 EXPECT_GT(Mix::Level({samples.begin(), samples.begin() + moment}), 0.005);
                 EXPECT_GT(Mix::Level({samples.end() - moment, samples.end()}), 0.005);
             }

@@ -57,4 +57,4 @@ def render_voices():
     for name, voice in VOICES.items():
         rng = seeded(name)
         sheet = np.concatenate([syllable(voice, text, rng) for text in SYLLABLES])
-        save(f"voices/{name}", at_level(sheet, -24, window=CELL))
+        save(f"voices/{name}", at_level(sheet, -22, window=CELL))

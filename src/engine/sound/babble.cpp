@@ -11,17 +11,17 @@ constexpr double WORD_END_CHANCE = 0.35;
 constexpr float UNSTRESSED = 0.7f;
 
 std::span<const float> Syllable(const Clip& sheet, int cells, int cell) {
-    const std::size_t size = sheet.Samples.size() / sheet.Channels / cells * sheet.Channels;
+    const std::size_t size = sheet.Samples.size() / Clip::CHANNELS / cells * Clip::CHANNELS;
     const auto samples = std::span(sheet.Samples).subspan(cell * size, size);
     std::size_t end = size;
-    while (end > 0 && std::abs(samples[end - 1]) < SILENCE) end -= sheet.Channels;
+    while (end > 0 && std::abs(samples[end - 1]) < SILENCE) end -= Clip::CHANNELS;
     return samples.first(end);
 }
 
 } // namespace
 
 Clip Babble(const Clip& sheet, int cells, int syllables, float gap, std::mt19937& random) {
-    Clip line{{}, sheet.Channels, sheet.Rate};
+    Clip line{{}, sheet.Rate};
     int cell = std::uniform_int_distribution(0, cells - 1)(random);
     bool startsWord = true;
     for (int i = 0; i < syllables; ++i) {
@@ -29,7 +29,7 @@ Clip Babble(const Clip& sheet, int cells, int syllables, float gap, std::mt19937
         for (const float sample : Syllable(sheet, cells, cell)) line.Samples.push_back(sample * stress);
         startsWord = std::bernoulli_distribution(WORD_END_CHANCE)(random);
         const float pause = gap + (startsWord ? WORD_GAP : 0);
-        line.Samples.resize(line.Samples.size() + std::lround(pause * sheet.Rate) * sheet.Channels);
+        line.Samples.resize(line.Samples.size() + std::lround(pause * sheet.Rate) * Clip::CHANNELS);
         // Never the same syllable twice running: that sounds like a stuck record.
         if (cells > 1) cell = (cell + std::uniform_int_distribution(1, cells - 1)(random)) % cells;
     }

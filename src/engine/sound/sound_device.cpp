@@ -3,6 +3,31 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+/// On a machine without a sound card the system's drivers print a screenful about it. The engine's one
+/// warning says the same, so the terminal is closed to them while they are tried.
+class MutedErrorStream {
+public:
+    MutedErrorStream() {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    MutedErrorStream(const MutedErrorStream&) = delete;
+    ~MutedErrorStream() {
+        dup2(terminal, STDERR_FILENO);
+        close(terminal);
+    }
+
+private:
+    const int terminal = dup(STDERR_FILENO);
+};
+
+} // namespace
 
 struct SoundDevice::Handles {
     std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> device{nullptr, alcCloseDevice};
@@ -25,6 +50,7 @@ SoundDevice::~SoundDevice() {
 }
 
 std::unique_ptr<SoundDevice> SoundDevice::Open() {
+    const MutedErrorStream muted;
     auto handles = std::make_unique<Handles>();
     if (!handles->Start(alcOpenDevice(nullptr), {})) return nullptr;
     return std::unique_ptr<SoundDevice>(new SoundDevice(std::move(handles)));

@@ -17,17 +17,23 @@ SoundFile::SoundFile(std::filesystem::path filePath) : path(std::move(filePath))
 }
 
 Clip SoundFile::Read(int frames) {
-    Clip clip{std::vector<float>(static_cast<size_t>(frames * channels)), channels, rate};
-    const sf_count_t read = sf_readf_float(file.get(), clip.Samples.data(), frames);
+    std::vector<float> decoded(frames * channels);
+    const sf_count_t read = sf_readf_float(file.get(), decoded.data(), frames);
     position += read;
     if (read < frames && position < length) Fail("it is cut short");
-    clip.Samples.resize(static_cast<size_t>(read * channels));
+
+    // Mono goes to both sides here: left to OpenAL, it would be placed in space and come out quieter.
+    Clip clip{std::vector<float>(read * Clip::CHANNELS), rate};
+    for (sf_count_t frame = 0; frame < read; ++frame) {
+        clip.Samples[2 * frame] = decoded[frame * channels];
+        clip.Samples[2 * frame + 1] = decoded[frame * channels + channels - 1];
+    }
     return clip;
 }
 
 Clip SoundFile::ReadAll() {
     // The length in a damaged file can be anything, so it never sizes the memory.
-    Clip all{{}, channels, rate};
+    Clip all{{}, rate};
     while (position < length) {
         const Clip piece = Read(rate);
         all.Samples.insert(all.Samples.end(), piece.Samples.begin(), piece.Samples.end());

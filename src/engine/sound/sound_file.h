@@ -6,10 +6,11 @@
 
 struct sf_private_tag;
 
-/// Decoded sound, mono or interleaved stereo.
+/// Decoded sound, as interleaved stereo.
 struct Clip {
+    static constexpr int CHANNELS = 2;
+
     std::vector<float> Samples;
-    int Channels = 1;
     int Rate = 0;
 };
 

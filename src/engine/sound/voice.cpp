@@ -30,7 +30,7 @@ Voice::Voice(std::vector<float> tune) : semitones(std::move(tune)) {
 }
 
 Voice::Voice(const Clip& clip, std::vector<float> tune) : Voice(std::move(tune)) {
-    clipFrames = std::max<size_t>(1, clip.Samples.size() / static_cast<size_t>(clip.Channels));
+    clipFrames = std::max<size_t>(1, clip.Samples.size() / Clip::CHANNELS);
     Queue(clip);
 }
 
@@ -81,7 +81,7 @@ void Voice::Update(float seconds, float gain, float treble) {
 void Voice::Queue(const Clip& clip) {
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, clip.Channels == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, clip.Samples.data(),
+    alBufferData(buffer, AL_FORMAT_STEREO_FLOAT32, clip.Samples.data(),
                  static_cast<ALsizei>(clip.Samples.size() * sizeof(float)), clip.Rate);
     alSourceQueueBuffers(source, 1, &buffer);
     buffers.push_back(buffer);
