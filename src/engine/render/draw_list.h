@@ -69,7 +69,7 @@ public:
     const Mesh& Triangles() const { return mesh; }
 
 private:
-    /// A vertex in the present units, with a premultiplied tint.
+    /// A vertex with a premultiplied tint.
     struct Corner {
         Vec2 position{0, 0};
         Vec2 uv{0, 0};
@@ -90,17 +90,24 @@ private:
         Rect visible{-1e9f, -1e9f, 2e9f, 2e9f};
     };
 
+    class Outline;
+
     /// How many pixels one of the present units covers along each axis.
     Vec2 PixelsPerUnit() const;
     bool IsUpright() const;
 
-    /// Begins a shape that stays inside `area`. False when it can't be seen.
-    bool BeginShape(const Rect& area, Paint paint);
-    /// Adds a convex polygon to the shape.
-    void AddPolygon(std::span<const Corner> corners);
-    void AddQuad(const Corner& a, const Corner& b, const Corner& c, const Corner& d);
-    void AddShine(const Rect& area, const SpriteLook& look);
-    static void Cut(std::vector<Corner>& polygon, const HalfPlane& edge);
+    void DrawFill(const Rect& area, const BoxLook& look);
+    void DrawBorder(const Rect& area, const BoxLook& look);
+    void DrawShine(const Paint& paint, const Rect& area, const SpriteLook& look);
+
+    /// Every shape is a grid of corners, row by row, whose cells become two triangles each.
+    void AddGrid(const Paint& paint, std::span<const Corner> corners, int columns);
+    void AddRectangle(const Paint& paint, const Rect& area, Color tint);
+    void AddClippedTriangle(const Corner& a, const Corner& b, const Corner& c);
+    void AddVertex(const Corner& inPixels);
+    std::array<HalfPlane, 4> EdgesOf(const Rect& area) const;
+    bool CrossesClip(const Rect& pixels) const;
+    void CutPolygon(const HalfPlane& edge);
     static Color Premultiplied(Color color) { return color.WithAlpha(1) * color.A; }
 
     Mesh mesh;
@@ -108,6 +115,6 @@ private:
     std::vector<State> outerStates;
     /// In pixels.
     std::vector<HalfPlane> clipEdges;
-    bool shapeCrossesClip = false;
-    std::vector<Corner> scratch;
+    // Kept only for their capacity.
+    std::vector<Corner> grid, gridInPixels, polygon;
 };

@@ -29,16 +29,19 @@ struct Paint {
 
 /// A frame as the back end takes it: clipped triangles, back to front.
 struct Mesh {
-    /// A run of vertices with one paint, three to a triangle.
+    /// A run of indices with one paint, three to a triangle.
     struct Piece {
         Paint With;
         int First = 0;
         int Count = 0;
+        /// In pixels, around the triangles.
+        Rect Bounds;
 
         bool operator==(const Piece&) const = default;
     };
 
     std::vector<Vertex> Vertices;
+    std::vector<int> Indices;
     std::vector<Piece> Pieces;
 
     bool operator==(const Mesh& other) const;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/data.h"
 #include "engine/core/geometry.h"
@@ -31,9 +32,20 @@ public:
     void Preload() const;
 
     struct Picture;
+    /// For the back end: the pictures asked for by Preload since the last call.
+    static std::vector<std::shared_ptr<const Picture>> TakePreloads();
 
 private:
-    std::shared_ptr<Picture> picture;
+    friend class DrawList;
+    std::shared_ptr<const Picture> picture;
+};
+
+struct Sprite::Picture {
+    std::string Name;
+    Vec2 Size{0, 0};
+    Vec2 Pivot{0.5f, 0.5f};
+    /// Baked pixels to one of its units.
+    float Scale = 1;
 };
 
 /// A picture's name.

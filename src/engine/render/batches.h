@@ -1,0 +1,18 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/atlas.h"
+#include "engine/render/mesh.h"
+
+/// Triangles that one call draws.
+struct Batch {
+    /// None for plain colour.
+    SDL_Texture* Texture = nullptr;
+    std::vector<int> Indices;
+};
+
+/// Groups a mesh's pieces, given each one's region, by texture. A piece joins an earlier batch only past batches
+/// that it doesn't touch, so the frame looks as if it were drawn in order.
+std::vector<Batch> MakeBatches(const Mesh& mesh, std::span<const TextureRegion* const> regions);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/render/mesh.h"
+#include "engine/render/sdl_handle.h"
+#include "engine/render/texture_cache.h"
+
+/// Draws meshes in a window, in as few calls as their order allows.
+class Renderer {
+public:
+    /// Throws when there is no graphics driver.
+    Renderer(SDL_Window& window, bool vsync);
+
+    /// In pixels.
+    glm::ivec2 OutputSize() const;
+
+    /// Shows the frame, unless the window shows it already. Answers whether it drew. `now` is in real seconds.
+    bool Present(const Mesh& mesh, double now);
+    /// The window's content has been lost: the next frame is drawn whatever it holds.
+    void Invalidate() { isStale = true; }
+
+    /// Draws the frame off the screen and reads it back.
+    Bitmap Capture(const Mesh& mesh, glm::ivec2 size, double now);
+
+    void Preload(const std::shared_ptr<const Sprite::Picture>& picture, double now) { textures.Preload(picture, now); }
+
+    /// Of the frame drawn last.
+    int DrawCalls() const { return drawCalls; }
+
+private:
+    void Draw(const Mesh& mesh, TextureCache::Resizing resizing, double now);
+
+    SdlHandle<SDL_Renderer> renderer;
+    TextureCache textures;
+    Mesh shown;
+    bool isStale = true;
+    int drawCalls = 0;
+    /// For each vertex, in fractions of its texture.
+    std::vector<Vec2> uvs;
+    std::vector<int> indices;
+};
