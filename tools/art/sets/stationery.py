@@ -1,0 +1,44 @@
+"""The desk that the interface lies on, its odds and ends, and the icons."""
+
+import random
+
+from kit.svg import *
+
+ICONS = {
+    "left": line("M42 10L18 32 42 54", "#fff", 11),
+    "right": line("M22 10L46 32 22 54", "#fff", 11),
+    "cross": line("M13 13L51 51M51 13L13 51", "#fff", 11),
+    "tick": line("M8 34L25 51 56 13", "#fff", 11),
+    "pause": line("M21 13V51M43 13V51", "#fff", 13),
+    "lock": line("M20 28V19A12 12 0 0 1 44 19V28", "#fff", 7) + path("M10 27H54V60H10ZM29 37V51H35V37Z", "#fff", fill_rule="evenodd"),
+    "paw": "".join(ellipse(x, y, 7, 9, "#fff") for x, y in ((9, 29), (23, 13), (41, 13), (55, 29)))
+           + path("M32 28C42 28 54 44 52 53S38 56 32 56 14 62 12 53 22 28 32 28Z", "#fff"),
+    "restart": line("M52 36A21 21 0 1 1 42 16", "#fff", 9) + path("M58 26L32 27 48 3Z", "#fff"),
+    "info": circle(32, 11, 7, "#fff") + line("M25 28H33V55M23 55H43", "#fff", 9),
+    "lens": circle(26, 26, 18, "none", stroke="#fff", stroke_width=7) + line("M41 41L56 56", "#fff", 11),
+}
+
+
+def desk():
+    chance, wood = random.Random(2), "#5d3a35"
+    drawing = ""
+    for y in range(0, 1080, 180):
+        drawing += rect(0, y, 2400, 180, shade(wood, chance.choice((0, 0.07, 0.14)))) + line(f"M0 {y}H2400", shade(wood, 0.5), 4)
+        for _ in range(14):
+            x, length = chance.randrange(-200, 2400), chance.randrange(260, 700)
+            drawing += line(f"M{x} {y + chance.randrange(16, 166)}q{length / 2} {chance.randint(-14, 14)} {length} 0", shade(wood, 0.3), 2.5, opacity=0.6)
+    drawing += glow(1150, 470, 1300, 760, AMBER, 0.07)
+    cup = (circle(12, 14, 112, INK, opacity=0.35) + cut(oval(0, 0, 112, 112), PAPER) + tube("M60 30L112 58", WHITE, 22)
+           + cut(oval(0, 0, 74, 74), WHITE) + circle(0, 0, 58, "#4a2a26", 3) + line("M-36-14A40 40 0 0 1-6-38", OAK, 5))
+    pencil = (rect(8, 0, 380, 24, INK, opacity=0.35) + rect(0, -12, 380, 24, AMBER, ink=3) + line("M0 3H380", shade(AMBER), 4)
+              + path("M0-12L-46 0 0 12Z", MANILA, 3) + path("M-30-4L-46 0-30 4Z", INK) + rect(380, -12, 34, 24, ROSE, 5, 3))
+    ring = circle(0, 0, 78, "none", stroke=INK, stroke_width=9, opacity=0.2, stroke_dasharray="300 24 110 56")
+    return drawing + place(cup, 2190, 930) + place(pencil, 150, 1010, turn=-58) + place(ring, 330, 170) + grain(2400, 1080)
+
+
+def draw():
+    for name, drawing in ICONS.items():
+        save(f"ui/icons/{name}", drawing, 64, 64)
+    save("ui/desk", desk(), 2400, 1080, scale=1)
+    save("ui/paper_clip", tube("M20 24V56A5.500 5.500 0 0 1 9 56V14A8 8 0 0 1 25 14V60", STEEL, 2.5, 1.6), 30, 76, scale=2)
+    save("ui/tape", path("M4 2H147L141 9 148 15 142 22 148 29 142 35 146 40H3L9 33 2 27 8 20 2 13 8 8Z", "#e9cf8f", opacity=0.85), 150, 42)
