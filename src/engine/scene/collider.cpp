@@ -1,0 +1,79 @@
+#include "engine/scene/collider.h"
+
+#include <glm/common.hpp>
+
+#include <utility>
+
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_template.h"
+#include "engine/scene/sprite_renderer.h"
+
+REGISTER_COMPONENT(BoxCollider);
+REGISTER_COMPONENT(PolygonCollider);
+
+Ref<Collider> Collider::At(Vec2 worldPoint, std::string_view layer) {
+    const auto nearness = [](const Collider& collider) {
+        return std::pair(collider.Order, -collider.Object().Position().y);
+    };
+    Ref<Collider> front;
+    for (const Ref<Collider>& collider : Scene::FindAll<Collider>()) {
+        const bool isHit =
+            collider->IsActiveAndEnabled() && collider->Object().Layer == layer && collider->Contains(worldPoint);
+        if (isHit && (!front || nearness(*collider) >= nearness(*front))) front = collider;
+    }
+    return front;
+}
+
+bool Collider::Contains(Vec2 worldPoint) const {
+    const auto worldToLocal = Object().LocalToWorld().Inverse();
+    return worldToLocal && ContainsLocal(*worldToLocal * worldPoint);
+}
+
+Rect Collider::Bounds() const {
+    return Object().LocalToWorld().BoundsOf(LocalBounds());
+}
+
+void BoxCollider::Read(const Data& data) {
+    Collider::Read(data);
+    data.Read("offset", offset);
+    data.Read("size", size);
+    data.Read("fit", fit);
+}
+
+Rect BoxCollider::LocalBounds() const {
+    Rect picture;
+    if (const auto worldToLocal = Object().LocalToWorld().Inverse(); fit && worldToLocal) {
+        picture = (*worldToLocal * fit->Object().LocalToWorld()).BoundsOf(fit->LocalBounds());
+    }
+    const Vec2 center = picture.Center() + offset;
+    const Vec2 half = glm::max(picture.Size(), size) / 2.0f;
+    return Rect::FromCorners(center - half, center + half);
+}
+
+void PolygonCollider::Read(const Data& data) {
+    Collider::Read(data);
+    data.Read("points", points);
+    if (data["points"].Exists() && points.size() < 3) data["points"].Fail("a polygon needs three points or more");
+}
+
+bool PolygonCollider::ContainsLocal(Vec2 point) const {
+    // Inside, a ray to the right crosses the outline an odd number of times.
+    bool inside = false;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Vec2 a = points[i];
+        const Vec2 b = points[(i + 1) % points.size()];
+        if ((a.y > point.y) != (b.y > point.y)) inside ^= point.x < Lerp(a.x, b.x, (point.y - a.y) / (b.y - a.y));
+    }
+    return inside;
+}
+
+Rect PolygonCollider::LocalBounds() const {
+    if (points.empty()) return {};
+    Vec2 min = points.front();
+    Vec2 max = min;
+    for (const Vec2 point : points) {
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    return Rect::FromCorners(min, max);
+}
