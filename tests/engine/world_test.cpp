@@ -43,6 +43,21 @@ TEST_F(WorldTest, AGroupPassesBehindAndBeforeFurnitureAsOne) {
     EXPECT_THAT(DrawnNames(), ElementsAre("Floor", "Table", "Cup", "Body", "Hat"));
 }
 
+TEST_F(WorldTest, TemplateParametersAreFilledInAndTheirFaultsPlaced) {
+    WriteContent("things/inner.json",
+                 R"({"parameters": {"label": "Plain", "at": [1, 2]}, "name": "$label", "position": "$at"})");
+    WriteContent("things/outer.json", R"({"parameters": {"label": null},
+        "children": [{"template": "./inner.json", "with": {"label": "$label"}}]})");
+    const auto named = Instantiate(R"({"template": "things/outer.json", "with": {"label": "Fancy"}})");
+    EXPECT_EQ(named->Find("Fancy")->LocalPosition, Vec3(1, 2, 0));
+    EXPECT_TRUE(Instantiate(R"({"template": "things/outer.json"})")->Find("Plain"));
+
+    EXPECT_FALSE(Instantiate(R"({"template": "things/outer.json", "with": {"lable": "Typo"}})"));
+    EXPECT_EQ(TestLog::Take("/with/lable: things/outer.json has no such parameter"), 1);
+    EXPECT_FALSE(Instantiate(R"({"template": "things/outer.json", "with": {"label": 7}})"));
+    EXPECT_EQ(TestLog::Take("/with/label: expected"), 1);
+}
+
 TEST_F(WorldTest, APointQueryFindsTheFrontMostColliderOfItsLayer) {
     Instantiate(R"({"children": [
         {"name": "Near", "layer": "Things", "components": {"BoxCollider": {"size": [2, 4]}}},

@@ -48,6 +48,8 @@ Data Assets::Follow(const Data& field) {
     if (!field.IsString()) return field;
     const auto address = field.As<std::string>();
     try {
+        if (address.starts_with("./"))
+            return Find(field.File().substr(0, field.File().rfind('/') + 1) + address.substr(2));
         return address.starts_with('#') ? Descend(field.Root(), address.substr(1)) : Find(address);
     } catch (const DataError& failure) {
         field.Fail(failure.what());

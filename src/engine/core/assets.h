@@ -17,7 +17,7 @@ using Asset = std::shared_ptr<T>;
 
 /// Loads data assets. An address is a content file, "cases/library.json", or a value inside one,
 /// "characters.json#drummer". In data, an Asset field takes an address ("#drummer" means the same
-/// file) or the object itself, written in place.
+/// file, "./scene.json" a file beside it) or the object itself, written in place.
 ///
 /// T is default-constructed and given `Read(const Data&)`, unless it has a
 /// `static Asset<T> Create(const Data&)`, which lets a base class choose the subclass.

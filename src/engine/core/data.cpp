@@ -25,6 +25,11 @@ struct Data::Document {
     ordered_json json;
 };
 
+struct Data::Parameters {
+    Data arguments;
+    Data defaults;
+};
+
 Data::Data(std::shared_ptr<const Document> document, const ordered_json* node, std::string place)
     : document(std::move(document)), node(node), place(std::move(place)) {}
 
@@ -65,13 +70,13 @@ bool Data::IsObject() const {
 Data Data::operator[](std::string_view key) const {
     if (Exists() && !IsObject()) Fail("expected an object");
     const auto member = Json().find(std::string(key));
-    return {document, member == Json().end() ? nullptr : &*member, fmt::format("{}/{}", place, key)};
+    return Child(member == Json().end() ? nullptr : &*member, fmt::format("{}/{}", place, key));
 }
 
 std::vector<Data> Data::Items() const {
     if (Exists() && !IsArray()) Fail("expected an array");
     std::vector<Data> items;
-    for (const auto& item : Json()) items.push_back({document, &item, fmt::format("{}/{}", place, items.size())});
+    for (const auto& item : Json()) items.push_back(Child(&item, fmt::format("{}/{}", place, items.size())));
     return items;
 }
 
@@ -79,9 +84,29 @@ std::vector<std::pair<std::string, Data>> Data::Members() const {
     if (Exists() && !IsObject()) Fail("expected an object");
     std::vector<std::pair<std::string, Data>> members;
     for (auto member = Json().begin(); member != Json().end(); ++member) {
-        members.emplace_back(member.key(), Data(document, &*member, fmt::format("{}/{}", place, member.key())));
+        members.emplace_back(member.key(), Child(&*member, fmt::format("{}/{}", place, member.key())));
     }
     return members;
+}
+
+Data Data::With(const Data& arguments, const Data& defaults) const {
+    for (const auto& [name, argument] : arguments.Members()) {
+        if (!defaults.Json().contains(name)) argument.Fail(fmt::format("{} has no such parameter", File()));
+    }
+    Data bound = *this;
+    bound.parameters = defaults.Exists() ? std::make_shared<const Parameters>(arguments, defaults) : nullptr;
+    return bound;
+}
+
+Data Data::Child(const ordered_json* child, std::string childPlace) const {
+    Data value(document, child, std::move(childPlace));
+    value.parameters = parameters;
+    if (!parameters || !value.IsString() || !value.As<std::string>().starts_with('$')) return value;
+
+    const std::string name = value.As<std::string>().substr(1);
+    if (!parameters->defaults.Json().contains(name)) value.Fail("there is no such parameter");
+    const Data argument = parameters->arguments[name];
+    return argument.Exists() ? argument : parameters->defaults[name];
 }
 
 void Data::Fail(std::string_view problem) const {

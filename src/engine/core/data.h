@@ -42,6 +42,10 @@ public:
     std::vector<Data> Items() const;
     std::vector<std::pair<std::string, Data>> Members() const;
 
+    /// The same value, inside which "$name" stands for that member of `arguments`, or else of `defaults`.
+    /// Throws DataError for an argument that has no default.
+    Data With(const Data& arguments, const Data& defaults) const;
+
     template <class T>
     T As() const {
         T value{};
@@ -66,11 +70,14 @@ public:
 
 private:
     struct Document;
+    struct Parameters;
     Data(std::shared_ptr<const Document> document, const nlohmann::ordered_json* node, std::string place);
+    Data Child(const nlohmann::ordered_json* child, std::string childPlace) const;
 
     std::shared_ptr<const Document> document;
     const nlohmann::ordered_json* node = nullptr;
     std::string place;
+    std::shared_ptr<const Parameters> parameters;
 };
 
 void FromData(const Data& data, bool& value);

@@ -28,7 +28,8 @@ public:
     bool Shape(SceneObject& object, const Data& data, bool active, int depth = 0) {
         if (depth > DEEPEST_TEMPLATE_CHAIN) data.Fail("the template contains itself");
         if (const Data base = data["template"]; base.Exists()) {
-            active = Shape(object, Assets::Follow(base), active, ++depth);
+            const Data source = Assets::Follow(base);
+            active = Shape(object, source.With(data["with"], source["parameters"]), active, ++depth);
         }
         data.Read("name", object.Name);
         data.Read("tag", object.Tag);

@@ -17,6 +17,9 @@
 /// An object may also have "rotation", "scale", "active", "tag" and "layer"; a component "enabled". With
 /// "template" the object starts as that template, and its components, and children of the same name,
 /// override field by field. Several components of one type are told apart as "Type:Label".
+///
+/// A template may declare "parameters" with their defaults, and write "$name" for any value. Whoever uses it
+/// gives them in "with": {"template": "templates/prop.json", "with": {"sprite": "props/piano"}}.
 class SceneTemplate {
 public:
     void Read(const Data& data) { source = data; }
