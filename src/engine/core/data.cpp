@@ -12,6 +12,19 @@ namespace {
 // Far above any real file, and far below what would overflow the stack of code that walks the tree.
 constexpr int DEEPEST_NESTING = 200;
 
+// The parser's own callback could count too, but with one it takes quadratic time over an array of objects.
+bool IsNestedTooDeeply(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size() && depth <= DEEPEST_NESTING; ++i) {
+        const char c = text[i];
+        if (c == '\\') ++i;
+        if (c == '"') inString = !inString;
+        if (!inString) depth += (c == '[' || c == '{') - (c == ']' || c == '}');
+    }
+    return depth > DEEPEST_NESTING;
+}
+
 std::vector<float> ReadNumbers(const Data& data, std::size_t least, std::size_t most) {
     auto numbers = data.As<std::vector<float>>();
     if (numbers.size() < least || numbers.size() > most) data.Fail(fmt::format("expected {} numbers", most));
@@ -34,12 +47,9 @@ Data::Data(std::shared_ptr<const Document> document, const ordered_json* node, s
     : document(std::move(document)), node(node), place(std::move(place)) {}
 
 Data Data::Parse(std::string_view text, std::string file) {
-    const auto limitNesting = [&](int depth, ordered_json::parse_event_t, ordered_json&) {
-        if (depth > DEEPEST_NESTING) throw DataError(file + ": nested too deeply");
-        return true;
-    };
+    if (IsNestedTooDeeply(text)) throw DataError(file + ": nested too deeply");
     try {
-        const auto document = std::make_shared<const Document>(file, ordered_json::parse(text, limitNesting));
+        const auto document = std::make_shared<const Document>(file, ordered_json::parse(text));
         return {document, &document->json, ""};
     } catch (const ordered_json::exception& failure) {
         const std::string_view message = failure.what(); // "[json.exception.NAME] what went wrong"
@@ -84,7 +94,7 @@ std::vector<std::pair<std::string, Data>> Data::Members() const {
     if (Exists() && !IsObject()) Fail("expected an object");
     std::vector<std::pair<std::string, Data>> members;
     for (auto member = Json().begin(); member != Json().end(); ++member) {
-        members.emplace_back(member.key(), Child(&*member, fmt::format("{}/{}", place, member.key())));
+        members.emplace_back(member.key(), Child(&*member, fmt::format("{}/{:.100}", place, member.key())));
     }
     return members;
 }

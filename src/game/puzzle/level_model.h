@@ -160,5 +160,6 @@ private:
     OrderedMap<Keys> options;
     CellMap prefilled;
     std::vector<SolutionTableEntry> solutionTable;
-    mutable OrderedMap<std::vector<LocalizedString>> localizedOptions;
+    /// Each dropdown's order, as keys, so that it outlasts a change of language.
+    mutable OrderedMap<Keys> localizedOptions;
 };

@@ -1,0 +1,34 @@
+#include "game/puzzle/clue_validation_system.h"
+
+#include "game/puzzle/clue_clause.h"
+#include "game/puzzle/clue_condition.h"
+
+std::map<int, ClueValidationStatus> ClueValidationSystem::GetValidationStatus(const SolutionTableState& table,
+                                                                              const LevelModel& level) {
+    std::map<int, ClueValidationStatus> statuses;
+    int clue = 0;
+    if (clueClauses.empty()) {
+        for (const auto& validation : clueValidations)
+            statuses[clue++].state = ValidateClue(validation.get(), table, level);
+    }
+    for (const auto& clause : clueClauses) statuses[clue++].state = ValidateClueClause(clause.get(), table, level);
+    return statuses;
+}
+
+ClueValidationState ClueValidationSystem::ValidateClueClause(const ClueClause* clause, const SolutionTableState& table,
+                                                             const LevelModel& level) {
+    currentLevelModel = &level;
+    currentSolutionTable = &table;
+    const TableInspector inspector(table, level);
+    if (!clause || !clause->CanBeEvaluated(inspector)) return ClueValidationState::NotValidated;
+    return clause->ClauseValidated(inspector) ? ClueValidationState::Validated : ClueValidationState::Invalidated;
+}
+
+ClueValidationState ClueValidationSystem::ValidateClue(const ClueValidation* validation,
+                                                       const SolutionTableState& table, const LevelModel& level) {
+    currentLevelModel = &level;
+    currentSolutionTable = &table;
+    if (validation) return validation->ValidateClue(table, level);
+    Log::Warning("Clue validation is null");
+    return ClueValidationState::NotValidated;
+}

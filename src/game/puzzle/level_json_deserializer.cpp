@@ -1,0 +1,20 @@
+#include "game/puzzle/level_json_deserializer.h"
+
+Asset<LevelModel> LevelJsonDeserializer::CreateLevelModelFromJson(std::string_view jsonText,
+                                                                  const SuspectData& defaultSuspect) {
+    try {
+        if (jsonText.size() > LevelJsonData::MOST_BYTES) throw DataError("level: the text is too long");
+        return ConvertToLevelModel(Data::Parse(jsonText, "level").As<LevelJsonData>(), defaultSuspect);
+    } catch (const std::exception& failure) {
+        Log::Error("Failed to deserialize level JSON: {}", failure.what());
+        Log::Error("JSON Content: {}", jsonText);
+        return nullptr;
+    }
+}
+
+Asset<LevelModel> LevelJsonDeserializer::ConvertToLevelModel(const LevelJsonData& data,
+                                                             const SuspectData& defaultSuspect) {
+    auto level = std::make_shared<LevelModel>();
+    level->SetData(data, defaultSuspect);
+    return level;
+}
