@@ -1,5 +1,7 @@
 #include "engine/host/engine.h"
 
+#include <algorithm>
+
 #include "engine/core/assets.h"
 #include "engine/core/background.h"
 #include "engine/core/clock.h"
@@ -7,6 +9,7 @@
 #include "engine/core/task.h"
 #include "engine/input/input_system.h"
 #include "engine/localization/localization.h"
+#include "engine/scene/overlay.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
 
@@ -45,11 +48,29 @@ void Engine::Frame() {
     Scene::RunStart(); // what a routine has just made is ready before it is first drawn
     Scene::RunLateUpdate();
 
+    Draw();
     Scheduler::Run(TaskPhase::EndOfFrame);
     sound.Update(Time::RealDelta());
 
     Scene::DestroyDoomed();
     Scheduler::Sweep();
+}
+
+void Engine::Run() {
+    while (!host.IsQuitRequested()) Frame();
+    Shutdown();
+}
+
+void Engine::Draw() {
+    DrawList& list = host.BeginDrawing();
+
+    std::vector<Ref<Overlay>> overlays = Scene::FindAll<Overlay>();
+    std::ranges::stable_sort(overlays, {}, [](const Ref<Overlay>& overlay) { return overlay->SortingOrder; });
+    for (const Ref<Overlay>& overlay : overlays) {
+        list.PopAll(); // one that failed halfway must not shift or clip the next
+        if (overlay && overlay->IsActiveAndEnabled()) Guarded([&] { overlay->Draw(list); });
+    }
+    host.EndDrawing();
 }
 
 void Engine::Shutdown() {

@@ -13,11 +13,15 @@ public:
     Engine& operator=(const Engine&) = delete;
     ~Engine();
 
+    /// Runs frames until the game is asked to quit, then shuts down.
+    void Run();
     void Frame();
     /// Raises the quit notification and waits for the work that it starts.
     void Shutdown();
 
 private:
+    void Draw();
+
     Host& host;
     SoundEngine sound{host.Sound()};
 };

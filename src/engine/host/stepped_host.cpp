@@ -1,6 +1,11 @@
 #include "engine/host/stepped_host.h"
 
 #include "engine/core/background.h"
+#include "engine/core/clock.h"
+#include "engine/host/sdl_window.h"
+
+SteppedHost::SteppedHost() = default;
+SteppedHost::~SteppedHost() = default;
 
 double SteppedHost::WaitForNextFrame() {
     Background::Drain(); // file work always takes exactly one frame
@@ -15,6 +20,15 @@ Rect SteppedHost::SafeArea() const {
 void SteppedHost::SetResolution(int width, int height, bool fullscreen) {
     Fullscreen = fullscreen;
     Size = fullscreen ? glm::ivec2(Display.Width, Display.Height) : glm::ivec2(width, height);
+}
+
+Bitmap SteppedHost::Screenshot() {
+    if (!offscreen) offscreen = std::make_unique<SdlWindow>(SdlWindow::Kind::Offscreen, "", glm::ivec2(1, 1));
+    return offscreen->GetRenderer().Capture(Drawn(), Size, Time::RealNow());
+}
+
+int SteppedHost::DrawCalls() const {
+    return offscreen ? offscreen->GetRenderer().DrawCalls() : 0;
 }
 
 std::shared_ptr<OnScreenKeyboard> SteppedHost::OpenOnScreenKeyboard(const std::string& text) {

@@ -5,6 +5,8 @@
 
 #include "engine/host/host.h"
 
+class SdlWindow;
+
 /// A host whose every frame takes the same pretended time, so that tests run the real game
 /// repeatably and as fast as they can. Its machine is plain data for the test to set and inspect.
 class SteppedHost : public Host {
@@ -22,6 +24,9 @@ public:
     std::vector<std::string> OpenedUrls;
     std::shared_ptr<OnScreenKeyboard> Keyboard;
 
+    SteppedHost();
+    ~SteppedHost() override;
+
     double WaitForNextFrame() override;
     void PollDevices() override {}
     std::uint32_t RandomSeed() const override { return Seed; }
@@ -33,7 +38,7 @@ public:
     bool IsFullscreen() const override { return Fullscreen; }
     DisplayMode CurrentDisplayMode() const override { return Display; }
     void SetResolution(int width, int height, bool fullscreen) override;
-    void CaptureScreenshot(const std::filesystem::path&) override {}
+    Bitmap Screenshot() override;
 
     std::string Clipboard() const override { return ClipboardText; }
     void SetClipboard(const std::string& text) override { ClipboardText = text; }
@@ -41,4 +46,13 @@ public:
     void OpenUrl(const std::string& url) override { OpenedUrls.push_back(url); }
     std::filesystem::path PersistentDataPath() const override { return DataFolder; }
     std::string PreferredLanguage() const override { return Language; }
+
+    /// How many calls the last screenshot took to draw.
+    int DrawCalls() const;
+
+private:
+    void Present(std::span<const std::shared_ptr<const Sprite::Picture>>) override {}
+
+    /// None until the first screenshot: most tests need no graphics driver, and decode no picture.
+    std::unique_ptr<SdlWindow> offscreen;
 };

@@ -43,6 +43,10 @@ void DrawList::Pop() {
     clipEdges.resize(state.clipEdgeCount);
 }
 
+void DrawList::PopAll() {
+    while (!outerStates.empty()) Pop();
+}
+
 bool DrawList::IsVisible(const Rect& area) const {
     const Affine& transform = state.transform;
     const float areaScale = std::abs(transform.XAxis.x * transform.YAxis.y - transform.XAxis.y * transform.YAxis.x);

@@ -50,6 +50,7 @@ public:
     /// Until the matching Pop, nothing is drawn outside `area` (in the present units).
     void PushClip(const Rect& area);
     void Pop();
+    void PopAll();
 
     /// With smooth edges at any turn and scale.
     void DrawBox(const Rect& area, const BoxLook& look);

@@ -1,0 +1,33 @@
+#include "engine/host/sdl_window.h"
+
+#include <SDL.h>
+
+namespace {
+
+SdlHandle<SDL_Window> CreateWindow(const std::string& title, glm::ivec2 size) {
+    return OwnOrThrow(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+                      "Cannot open a window");
+}
+
+} // namespace
+
+SdlWindow::Video::Video(Kind kind) {
+    if (kind == Kind::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        // Left to itself SDL would settle for a driver that shows nothing, and Wayland prints
+        // a complaint of its own outside a desktop. SDL_VIDEODRIVER still has the last word.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
+    }
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowSdlError("There is no display to open a window on");
+}
+
+SdlWindow::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+SdlWindow::SdlWindow(Kind kind, const std::string& title, glm::ivec2 size)
+    : video(kind), window(CreateWindow(title, size)), renderer(*window, kind == Kind::OnDisplay) {}
