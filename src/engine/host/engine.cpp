@@ -11,6 +11,7 @@
 #include "engine/localization/localization.h"
 #include "engine/scene/overlay.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/world_drawing.h"
 #include "engine/tween/tween.h"
 
 namespace {
@@ -50,6 +51,7 @@ void Engine::Frame() {
 
     Draw();
     Scheduler::Run(TaskPhase::EndOfFrame);
+    host.TakeScreenshots();
     sound.Update(Time::RealDelta());
 
     Scene::DestroyDoomed();
@@ -63,6 +65,7 @@ void Engine::Run() {
 
 void Engine::Draw() {
     DrawList& list = host.BeginDrawing();
+    Guarded([&] { DrawWorld(list); });
 
     std::vector<Ref<Overlay>> overlays = Scene::FindAll<Overlay>();
     std::ranges::stable_sort(overlays, {}, [](const Ref<Overlay>& overlay) { return overlay->SortingOrder; });

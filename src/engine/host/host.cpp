@@ -33,6 +33,9 @@ DrawList& Host::BeginDrawing() {
 
 void Host::EndDrawing() {
     Guarded([&] { Present(Sprite::TakePreloads()); });
+}
+
+void Host::TakeScreenshots() {
     for (const std::filesystem::path& file : std::exchange(screenshotFiles, {})) {
         Guarded([&] { Background::Run([file, pixels = Screenshot()] { Png::Write(file, pixels); }); });
     }

@@ -22,8 +22,10 @@ public:
 
     /// The frame's list, emptied.
     DrawList& BeginDrawing();
-    /// Shows it, and takes the screenshots that were asked for.
+    /// Shows it.
     void EndDrawing();
+    /// Starts writing the files that CaptureScreenshot has asked for.
+    void TakeScreenshots();
     /// What the last frame drew.
     const Mesh& Drawn() const { return drawList.Triangles(); }
     /// The last frame's pixels.
