@@ -1,0 +1,108 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/component.h"
+#include "game/platform/bootstrap.h"
+#include "game/saving/records.h"
+#include "packages/save/save_service.h"
+
+struct CaseLibrary;
+
+/// Owns the saved records and is the only reader and writer of their files. Other systems change the
+/// records in place, then ask for a save.
+///
+/// The level record belongs to the level's file from LoadLevel until ClearSaveState or another file name.
+/// Outside that span only SaveLevel writes it, so a cleared record never replaces a level's progress unasked.
+class SaveManager : public Singleton<SaveManager>, public IBootstrap {
+public:
+    static constexpr const char* SaveFileName = "save.json";
+    static constexpr const char* UserFileName = "user.json";
+    static constexpr const char* SettingsFileName = "settings.json";
+    static constexpr const char* FlagFileName = "flags.json";
+    static constexpr float SaveDebounceSeconds = 0.5f;
+
+    BootstrapResult Result() const override;
+    Task<> Bootstrap() override;
+    bool Initialized() const { return _initialized; }
+
+    /// The references stay good for the manager's life. Before start-up the records are fresh.
+    ::SaveState& SaveState() { return _saveState; }
+    SettingsData& Settings() { return _settingsData; }
+    ::UserState& UserState() { return _userState; }
+
+    /// Loads settings, user record and flags. One that cannot be read is set aside and starts fresh;
+    /// the task then ends with the first such failure.
+    Task<> LoadAsync();
+    void SetLevelFileName(std::string fileName);
+    /// A missing or unreadable file gives a fresh record.
+    void LoadLevel();
+
+    /// Written when they return; a failure is thrown.
+    void SaveLevel();
+    void SaveUser();
+    void SaveFlags();
+
+    Task<> SaveLevelAsync();
+    Task<> SaveUserAsync();
+    Task<> SaveSettingsAsync();
+    Task<> SaveFlagsAsync();
+    /// Tries settings, level, user record and flags in turn, then ends with the first failure, if any.
+    Task<> SaveAllAsync();
+
+    /// One save, SaveDebounceSeconds after the last request. A failure is logged.
+    void RequestSaveLevel();
+    void RequestSaveFlags();
+    void FlushPendingSaves();
+
+    /// These change memory only. ClearSaveState ends the visit to the level.
+    void ClearSaveState();
+    /// A fresh level record for a visit that goes on: the next save writes it.
+    void ResetSaveState();
+    void ClearUserState();
+    void ClearFlagState();
+
+    /// These do not save.
+    void RecordSecretFileUnlocked(const std::string& key);
+    void RecordSecretFileCompleted(const std::string& key);
+    void ClearSecretFiles();
+    bool IsSecretFileUnlocked(std::string_view key) const;
+    bool IsSecretFileCompleted(std::string_view key) const;
+
+    /// Moves progress that points past a case's last level on to the next case. Answers whether it did.
+    bool TryRepairStuckCaseProgress(const CaseLibrary* caseLibrary);
+    /// Opens the case up to its last level, and saves. The library may be none.
+    void UnlockCase(int caseIndex, const CaseLibrary* caseLibrary);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    using SaveOperation = Task<> (SaveManager::*)();
+
+    Brassweir::SaveSystem::Runtime::SaveService& Service();
+    template <class Record>
+    Task<> LoadRecordAsync(std::string fileName, Record* record);
+    void SetAside(const std::string& fileName);
+    void ApplyStoredLanguage() const;
+
+    Task<> SaveAfterDebounce(SaveOperation save, std::string label);
+    void Flush(const Task<>& routine, SaveOperation save, std::string label);
+    void FlushLevel();
+    static Task<> TrackSaveTask(Task<> task, std::string label);
+
+    bool _initialized = false;
+    std::shared_ptr<Brassweir::SaveSystem::Runtime::ISaveStrategy> _saveStrategy;
+    std::optional<Brassweir::SaveSystem::Runtime::SaveService> _saveService;
+    ::SaveState _saveState;
+    SettingsData _settingsData;
+    ::UserState _userState;
+    std::string levelFileName = SaveFileName;
+    bool recordBelongsToLevelFile = true;
+    Task<> m_SaveLevelRoutine;
+    Task<> m_SaveFlagsRoutine;
+};

@@ -1,0 +1,86 @@
+#include "packages/save/file_save_strategy.h"
+
+#include <stdexcept>
+
+#include "engine/core/application.h"
+#include "engine/core/background.h"
+#include "engine/core/files.h"
+
+namespace Brassweir::SaveSystem::Runtime::Strategies {
+
+// The asynchronous operations queue on the one background thread, each with its own copy of the strategy.
+// The synchronous ones first let that queue run dry, so that nothing overtakes what was asked before it.
+
+FileSaveStrategy::FileSaveStrategy(std::shared_ptr<const Serializer::ISaveSerializer> serializer,
+                                   const std::string& basePath)
+    : _basePath(Application::Host().PersistentDataPath() / basePath), _serializer(std::move(serializer)) {
+    if (!_serializer) _serializer = std::make_shared<Serializer::RawSerializer>();
+    EnsureDirectoryExists();
+}
+
+void FileSaveStrategy::Save(std::string fileName, std::string jsonData) {
+    Background::Drain();
+    Write(fileName, jsonData);
+}
+
+SavedText FileSaveStrategy::Load(std::string fileName) {
+    Background::Drain();
+    return Read(fileName);
+}
+
+Task<> FileSaveStrategy::SaveAsync(std::string fileName, std::string jsonData) {
+    return Background::Run([self = *this, fileName, jsonData] { self.Write(fileName, jsonData); });
+}
+
+Task<SavedText> FileSaveStrategy::LoadAsync(std::string fileName) {
+    return Background::Compute<SavedText>([self = *this, fileName] { return self.Read(fileName); });
+}
+
+bool FileSaveStrategy::Delete(std::string fileName) {
+    Background::Drain();
+    return std::filesystem::remove(PathOf(fileName));
+}
+
+void FileSaveStrategy::SetAside(std::string fileName) {
+    Background::Drain();
+    const std::filesystem::path file = PathOf(fileName);
+    if (!std::filesystem::exists(file)) return;
+
+    // An earlier casualty may hold more progress than this one: it stays.
+    const std::string first = file.string() + CORRUPT_SUFFIX;
+    std::string target = first;
+    for (int number = 2; std::filesystem::exists(target); ++number) target = first + "." + std::to_string(number);
+    std::filesystem::rename(file, target);
+}
+
+std::filesystem::file_time_type FileSaveStrategy::LastWriteTime(const std::string& fileName) const {
+    Background::Drain();
+    const std::filesystem::path file = PathOf(fileName);
+    return std::filesystem::exists(file) ? std::filesystem::last_write_time(file)
+                                         : std::filesystem::file_time_type::min();
+}
+
+std::filesystem::path FileSaveStrategy::PathOf(const std::string& fileName) const {
+    constexpr std::string_view FORBIDDEN("/\\\0", 3);
+    if (fileName.empty() || fileName == "." || fileName == ".." || fileName.find_first_of(FORBIDDEN) != fileName.npos) {
+        throw std::invalid_argument("\"" + fileName + "\" is not a plain file name.");
+    }
+    return _basePath / fileName;
+}
+
+void FileSaveStrategy::EnsureDirectoryExists() const {
+    std::filesystem::create_directories(_basePath);
+}
+
+void FileSaveStrategy::Write(const std::string& fileName, const std::string& jsonData) const {
+    EnsureDirectoryExists();
+    Files::Write(PathOf(fileName), _serializer->Serialize(jsonData));
+}
+
+SavedText FileSaveStrategy::Read(const std::string& fileName) const {
+    const std::filesystem::path file = PathOf(fileName);
+    if (!std::filesystem::exists(file)) return std::nullopt;
+    return _serializer->Deserialize(Files::Read(file));
+}
+
+} // namespace Brassweir::SaveSystem::Runtime::Strategies

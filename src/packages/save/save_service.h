@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/data.h"
+#include "engine/core/event.h"
+#include "packages/save/save_strategy.h"
+
+namespace Brassweir::SaveSystem::Runtime {
+
+/// Turns records into JSON text for a storage strategy, and back. A record has `Read(const Data&)` and
+/// `ToJson()`. Failures reach the caller; a missing file is none.
+class SaveService : public Tracked {
+public:
+    static inline Event<const SaveService&> OnSaving;
+    static inline Event<const SaveService&> OnSave;
+    static inline Event<const SaveService&> OnLoading;
+    static inline Event<const SaveService&> OnLoad;
+
+    explicit SaveService(std::shared_ptr<ISaveStrategy> strategy) : _saveStrategy(std::move(strategy)) {}
+    void SetStrategy(std::shared_ptr<ISaveStrategy> strategy) { _saveStrategy = std::move(strategy); }
+
+    template <class T>
+    void SaveGame(const std::string& fileName, const T& data) {
+        _saveStrategy->Save(fileName, ToText(data.ToJson()));
+        OnSave(*this);
+    }
+
+    /// Saves the record as it is now: it may change or go while the task runs.
+    template <class T>
+    Task<> SaveGameAsync(std::string fileName, const T& data) {
+        OnSaving(*this);
+        return SaveTextAsync(std::move(fileName), ToText(data.ToJson()));
+    }
+
+    template <class T>
+    std::optional<T> LoadGame(const std::string& fileName) {
+        const SavedText text = _saveStrategy->Load(fileName);
+        OnLoad(*this);
+        return FromText<T>(text, fileName);
+    }
+
+    template <class T>
+    Task<std::optional<T>> LoadGameAsync(std::string fileName) {
+        OnLoading(*this);
+        const Task<SavedText> load = _saveStrategy->LoadAsync(fileName);
+        const SavedText text = co_await load;
+        OnLoad(*this);
+        co_return FromText<T>(text, fileName);
+    }
+
+    void Delete(const std::string& fileName) { _saveStrategy->Delete(fileName); }
+
+private:
+    static std::string ToText(const nlohmann::ordered_json& json);
+
+    template <class T>
+    static std::optional<T> FromText(const SavedText& text, const std::string& fileName) {
+        if (!text) return std::nullopt;
+        return Data::Parse(*text, fileName).As<T>();
+    }
+
+    Task<> SaveTextAsync(std::string fileName, std::string text);
+
+    std::shared_ptr<ISaveStrategy> _saveStrategy;
+};
+
+} // namespace Brassweir::SaveSystem::Runtime
