@@ -1,0 +1,272 @@
+#include "game/saving/save_manager.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+#include "engine/localization/localization.h"
+#include "engine/scene/component_registry.h"
+#include "game/platform/platform_manager.h"
+#include "game/puzzle/case_model.h"
+#include "game/puzzle/flag_system.h"
+
+REGISTER_COMPONENT(SaveManager);
+
+namespace {
+
+bool HoldsKey(const std::vector<std::string>& keys, std::string_view key) {
+    return !key.empty() && std::ranges::find(keys, key) != keys.end();
+}
+
+void AddKey(std::vector<std::string>& keys, const std::string& key) {
+    if (!key.empty() && !HoldsKey(keys, key)) keys.push_back(key);
+}
+
+/// 0 for a case that is not there.
+int LevelCount(const CaseLibrary* library, int caseIndex) {
+    if (!library || caseIndex < 0 || caseIndex >= std::ssize(library->cases)) return 0;
+    const Asset<CaseModel>& caseModel = library->GetCase(caseIndex);
+    return caseModel ? static_cast<int>(caseModel->levels.size()) : 0;
+}
+
+/// Waits for the task, and notes its failure if that is the first.
+Task<> Attempt(Task<> task, std::shared_ptr<std::exception_ptr> firstFailure) {
+    try {
+        co_await task;
+    } catch (const std::exception&) {
+        if (!*firstFailure) *firstFailure = std::current_exception();
+    }
+}
+
+} // namespace
+
+void SaveManager::Awake() {
+    if (!ClaimInstance()) return;
+    FlagSystem::Initialize();
+    Object().KeepAcrossScenes();
+}
+
+void SaveManager::OnDestroy() {
+    if (Instance() == this) FlagSystem::Initialize();
+}
+
+BootstrapResult SaveManager::Result() const {
+    return _initialized ? BootstrapResult::Success : BootstrapResult::Failed;
+}
+
+Task<> SaveManager::Bootstrap() {
+    co_await NextFrame();
+    _saveStrategy = PlatformManager::Instance()->GetSaveStrategy();
+    if (_saveStrategy) _saveService.emplace(_saveStrategy);
+    try {
+        co_await LoadAsync();
+    } catch (const std::exception& failure) {
+        Log::Error("[cloud save] LoadAsync faulted during bootstrap: {}", failure.what());
+    }
+    _initialized = true;
+}
+
+Brassweir::SaveSystem::Runtime::SaveService& SaveManager::Service() {
+    if (!_saveService) throw std::logic_error("No platform has provided a place for saves.");
+    return *_saveService;
+}
+
+template <class Record>
+Task<> SaveManager::LoadRecordAsync(std::string fileName, Record* record) {
+    const auto load = Service().LoadGameAsync<Record>(fileName);
+    try {
+        const std::optional<Record> stored = co_await load;
+        *record = stored.value_or(Record());
+    } catch (const TaskCanceled&) {
+        throw;
+    } catch (const std::exception&) {
+        *record = Record();
+        SetAside(fileName);
+        throw;
+    }
+}
+
+Task<> SaveManager::LoadAsync() {
+    const auto firstFailure = std::make_shared<std::exception_ptr>();
+    const auto flags = std::make_shared<FlagStateModel>();
+    co_await Attempt(LoadRecordAsync(SettingsFileName, &_settingsData), firstFailure);
+    co_await Attempt(LoadRecordAsync(UserFileName, &_userState), firstFailure);
+    co_await Attempt(LoadRecordAsync(FlagFileName, flags.get()), firstFailure);
+
+    if (!flags->flags.empty()) FlagSystem::Load(*flags);
+    ApplyStoredLanguage();
+    if (*firstFailure) std::rethrow_exception(*firstFailure);
+}
+
+void SaveManager::SetAside(const std::string& fileName) {
+    if (_saveStrategy) Guarded([&] { _saveStrategy->SetAside(fileName); });
+}
+
+void SaveManager::ApplyStoredLanguage() const {
+    const std::vector<std::string>& locales = Localization::AvailableLocales();
+    const int language = _settingsData.Language;
+    if (language >= 0 && language < std::ssize(locales)) Localization::SelectLocale(locales[language]);
+}
+
+void SaveManager::SetLevelFileName(std::string fileName) {
+    if (fileName.empty()) fileName = SaveFileName;
+    if (fileName == levelFileName) return;
+    FlushLevel();
+    levelFileName = std::move(fileName);
+    recordBelongsToLevelFile = false;
+}
+
+void SaveManager::LoadLevel() {
+    FlushLevel();
+    try {
+        _saveState = Service().LoadGame<::SaveState>(levelFileName).value_or(::SaveState());
+    } catch (const std::exception& failure) {
+        Log::Error("The level starts afresh, because {} cannot be read: {}", levelFileName, failure.what());
+        _saveState = {};
+        SetAside(levelFileName);
+    }
+    recordBelongsToLevelFile = true;
+}
+
+void SaveManager::SaveLevel() {
+    Service().SaveGame(levelFileName, _saveState);
+}
+
+void SaveManager::SaveUser() {
+    Service().SaveGame(UserFileName, _userState);
+}
+
+void SaveManager::SaveFlags() {
+    Service().SaveGame(FlagFileName, FlagSystem::flagState);
+}
+
+Task<> SaveManager::SaveLevelAsync() {
+    if (!recordBelongsToLevelFile) co_return;
+    const Task<> save = Service().SaveGameAsync(levelFileName, _saveState);
+    co_await save;
+}
+
+Task<> SaveManager::SaveUserAsync() {
+    const Task<> save = Service().SaveGameAsync(UserFileName, _userState);
+    co_await save;
+}
+
+Task<> SaveManager::SaveSettingsAsync() {
+    const Task<> save = Service().SaveGameAsync(SettingsFileName, _settingsData);
+    co_await save;
+}
+
+Task<> SaveManager::SaveFlagsAsync() {
+    const Task<> save = Service().SaveGameAsync(FlagFileName, FlagSystem::flagState);
+    co_await save;
+}
+
+Task<> SaveManager::SaveAllAsync() {
+    // Until they are loaded the records are fresh ones, which must not replace the player's files.
+    if (!_initialized) co_return;
+
+    const auto firstFailure = std::make_shared<std::exception_ptr>();
+    co_await Attempt(SaveSettingsAsync(), firstFailure);
+    co_await Attempt(SaveLevelAsync(), firstFailure);
+    co_await Attempt(SaveUserAsync(), firstFailure);
+    co_await Attempt(SaveFlagsAsync(), firstFailure);
+    if (*firstFailure) std::rethrow_exception(*firstFailure);
+}
+
+void SaveManager::RequestSaveLevel() {
+    m_SaveLevelRoutine.Stop();
+    m_SaveLevelRoutine = SaveAfterDebounce(&SaveManager::SaveLevelAsync, "level");
+}
+
+void SaveManager::RequestSaveFlags() {
+    m_SaveFlagsRoutine.Stop();
+    m_SaveFlagsRoutine = SaveAfterDebounce(&SaveManager::SaveFlagsAsync, "flags");
+}
+
+void SaveManager::FlushPendingSaves() {
+    FlushLevel();
+    Flush(m_SaveFlagsRoutine, &SaveManager::SaveFlagsAsync, "flags");
+}
+
+Task<> SaveManager::SaveAfterDebounce(SaveOperation save, std::string label) {
+    co_await Seconds(SaveDebounceSeconds);
+    TrackSaveTask((this->*save)(), label);
+}
+
+void SaveManager::Flush(const Task<>& routine, SaveOperation save, std::string label) {
+    if (!routine.IsRunning()) return;
+    routine.Stop();
+    TrackSaveTask((this->*save)(), std::move(label));
+}
+
+void SaveManager::FlushLevel() {
+    Flush(m_SaveLevelRoutine, &SaveManager::SaveLevelAsync, "level");
+}
+
+Task<> SaveManager::TrackSaveTask(Task<> task, std::string label) {
+    try {
+        co_await task;
+    } catch (const TaskCanceled&) {
+        Log::Warning("{} save was canceled.", label);
+    } catch (const std::exception& failure) {
+        Log::Error("Failed to save {} data: {}", label, failure.what());
+    }
+}
+
+void SaveManager::ClearSaveState() {
+    m_SaveLevelRoutine.Stop();
+    _saveState = {};
+    recordBelongsToLevelFile = false;
+}
+
+void SaveManager::ResetSaveState() {
+    _saveState = {};
+}
+
+void SaveManager::ClearUserState() {
+    _userState = {};
+}
+
+void SaveManager::ClearFlagState() {
+    FlagSystem::Initialize();
+}
+
+void SaveManager::RecordSecretFileUnlocked(const std::string& key) {
+    AddKey(_userState.SecretFilesProgress.UnlockedKeys, key);
+}
+
+void SaveManager::RecordSecretFileCompleted(const std::string& key) {
+    AddKey(_userState.SecretFilesProgress.CompletedKeys, key);
+}
+
+void SaveManager::ClearSecretFiles() {
+    _userState.SecretFilesProgress = {};
+}
+
+bool SaveManager::IsSecretFileUnlocked(std::string_view key) const {
+    return HoldsKey(_userState.SecretFilesProgress.UnlockedKeys, key);
+}
+
+bool SaveManager::IsSecretFileCompleted(std::string_view key) const {
+    return HoldsKey(_userState.SecretFilesProgress.CompletedKeys, key);
+}
+
+bool SaveManager::TryRepairStuckCaseProgress(const CaseLibrary* caseLibrary) {
+    if (!caseLibrary) return false;
+    bool changed = false;
+    while (_userState.MaxCase < std::ssize(caseLibrary->cases) - 1) {
+        const int levelCount = LevelCount(caseLibrary, _userState.MaxCase);
+        if (levelCount == 0 || levelCount > _userState.MaxLevel) break;
+        ++_userState.MaxCase;
+        _userState.MaxLevel = 0;
+        changed = true;
+    }
+    return changed;
+}
+
+void SaveManager::UnlockCase(int caseIndex, const CaseLibrary* caseLibrary) {
+    _userState.MaxCase = caseIndex;
+    _userState.MaxLevel = std::max(LevelCount(caseLibrary, caseIndex) - 1, 0);
+    SaveUser();
+    Log::Info("Case {} unlocked", caseIndex + 1);
+}

@@ -1,0 +1,230 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/core/files.h"
+#include "engine/localization/localization.h"
+#include "game/puzzle/case_model.h"
+#include "game/puzzle/flag_system.h"
+#include "support/engine_test.h"
+#include "support/start_save_manager.h"
+
+namespace {
+
+using Brassweir::SaveSystem::Runtime::Strategies::FileSaveStrategy;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+struct RecordingStrategy : FileSaveStrategy {
+    RecordingStrategy() : FileSaveStrategy(nullptr, "saves") {}
+
+    Task<> SaveAsync(std::string fileName, std::string jsonData) override {
+        Started.push_back(fileName);
+        return FileSaveStrategy::SaveAsync(fileName, jsonData);
+    }
+
+    std::vector<std::string> Started;
+};
+
+class SaveManagerTest : public EngineTest {
+protected:
+    void Start() { saves = StartSaveManager(engine, files); }
+
+    void Restart() {
+        saves->Object().Destroy();
+        Step();
+        Start();
+    }
+
+    void EnterLevel(const std::string& fileName) {
+        saves->SetLevelFileName(fileName);
+        saves->LoadLevel();
+    }
+
+    /// A folder in its place makes every write of that file fail.
+    void Block(const char* fileName) {
+        std::filesystem::create_directories(host.DataFolder / "saves" / fileName / "x");
+    }
+
+    static CaseLibrary LibraryOf(const std::vector<int>& levelCounts) {
+        CaseLibrary library;
+        for (const int count : levelCounts) library.cases.emplace_back(new CaseModel)->levels.resize(count);
+        return library;
+    }
+
+    std::shared_ptr<RecordingStrategy> files = std::make_shared<RecordingStrategy>();
+    Ref<SaveManager> saves;
+};
+
+TEST_F(SaveManagerTest, AllThatIsSavedIsThereAtTheNextStart) {
+    Start();
+    EXPECT_EQ(saves->Result(), BootstrapResult::Success);
+    EnterLevel("level_0_1.json");
+    saves->SaveState().HintsLeft = 2;
+    saves->Settings().Language = 1;
+    saves->UserState().MaxLevel = 3;
+    FlagSystem::SetFlag("seen", true);
+    saves->SaveAllAsync();
+    Step(5);
+    EXPECT_THAT(files->Started, ElementsAre("settings.json", "level_0_1.json", "user.json", "flags.json"));
+
+    Restart();
+    EnterLevel("level_0_1.json");
+    EXPECT_EQ(saves->SaveState().HintsLeft, 2);
+    EXPECT_EQ(Localization::SelectedLocale(), "es");
+    EXPECT_EQ(saves->UserState().MaxLevel, 3);
+    EXPECT_TRUE(FlagSystem::HasFlag("seen"));
+}
+
+TEST_F(SaveManagerTest, AStoredLanguageThatIsNotOfferedChangesNothing) {
+    files->Save("settings.json", R"({"Language":7})");
+    Start();
+    EXPECT_EQ(Localization::SelectedLocale(), "en");
+}
+
+TEST_F(SaveManagerTest, ARunOfRequestsGivesOneSaveAfterTheLast) {
+    Start();
+    for (int request = 0; request < 3; ++request) {
+        saves->RequestSaveLevel();
+        StepSeconds(0.2);
+    }
+    StepSeconds(0.25);
+    EXPECT_THAT(files->Started, IsEmpty());
+    StepSeconds(0.1);
+    EXPECT_THAT(files->Started, ElementsAre("save.json"));
+}
+
+TEST_F(SaveManagerTest, FlushingStartsWhatIsPendingOnceAndLogsFailures) {
+    Start();
+    saves->FlushPendingSaves();
+    EXPECT_THAT(files->Started, IsEmpty());
+
+    Block("flags.json");
+    saves->RequestSaveFlags();
+    saves->RequestSaveLevel();
+    saves->FlushPendingSaves();
+    EXPECT_THAT(files->Started, ElementsAre("save.json", "flags.json"));
+    StepSeconds(1);
+    EXPECT_EQ(files->Started.size(), 2);
+    EXPECT_EQ(TestLog::Take("Failed to save flags data: "), 1);
+}
+
+TEST_F(SaveManagerTest, AClearedRecordSparesTheLevelThatWasLeftAndTheOneAboutToLoad) {
+    const auto trySaving = [this] {
+        saves->RequestSaveLevel();
+        StepSeconds(1);
+        saves->RequestSaveLevel();
+        saves->FlushPendingSaves();
+        saves->SaveAllAsync();
+        Step(5);
+        saves->RequestSaveLevel();
+    };
+    files->Save("next.json", R"({"HintsLeft":1})");
+    Start();
+    EnterLevel("left.json");
+    saves->SaveState().HintsLeft = 2;
+    saves->RequestSaveLevel();
+    saves->SaveLevelAsync();
+    saves->ClearSaveState();
+    trySaving();
+    saves->SetLevelFileName("next.json");
+    trySaving();
+
+    saves->LoadLevel();
+    EXPECT_EQ(saves->SaveState().HintsLeft, 1);
+    EnterLevel("left.json");
+    EXPECT_EQ(saves->SaveState().HintsLeft, 2);
+}
+
+TEST_F(SaveManagerTest, APendingSaveGoesToItsOwnLevel) {
+    Start();
+    EnterLevel("first.json");
+    saves->SaveState().HintsLeft = 2;
+    saves->RequestSaveLevel();
+    EnterLevel("second.json");
+    StepSeconds(1);
+    EXPECT_THAT(*files->Load("first.json"), HasSubstr(R"("HintsLeft":2)"));
+    EXPECT_FALSE(files->Load("second.json"));
+}
+
+TEST_F(SaveManagerTest, ACompletedLevelIsReplayedFromNothingEvenWithASaveUnderWay) {
+    Start();
+    EnterLevel("level.json");
+    saves->SaveState().HintsLeft = 2;
+    saves->SaveLevelAsync();
+    saves->ClearSaveState();
+    saves->SaveLevel();
+    Step(2);
+    EnterLevel("level.json");
+    EXPECT_EQ(saves->SaveState().HintsLeft, 0);
+}
+
+TEST_F(SaveManagerTest, AnUnreadableFileIsKeptAsideAndCostsNoOtherRecord) {
+    files->Save("settings.json", R"({"ButtonScale":2,"Mus)");
+    files->Save("user.json", R"({"MaxCase":2})");
+    files->Save("flags.json", R"({"flags":[{"Key":"seen","Value":true}]})");
+    files->Save("level.json", "[]");
+    Start();
+    EnterLevel("level.json");
+    saves->SaveAllAsync();
+    Step(5);
+
+    EXPECT_EQ(TestLog::Take("[cloud save] LoadAsync faulted during bootstrap: settings.json"), 1);
+    EXPECT_EQ(TestLog::Take("level.json cannot be read"), 1);
+    EXPECT_EQ(saves->Result(), BootstrapResult::Success);
+    EXPECT_EQ(saves->Settings().ButtonScale, 1);
+    EXPECT_EQ(saves->UserState().MaxCase, 2);
+    EXPECT_TRUE(FlagSystem::HasFlag("seen"));
+    EXPECT_EQ(files->Load("settings.json.corrupt"), R"({"ButtonScale":2,"Mus)");
+    EXPECT_EQ(files->Load("level.json.corrupt"), "[]");
+}
+
+TEST_F(SaveManagerTest, SavingAllTriesEveryRecordAndReportsTheFirstFailure) {
+    Start();
+    Block("settings.json");
+    Block("user.json");
+    const Task<> all = saves->SaveAllAsync();
+    while (all.IsRunning()) Step();
+    EXPECT_THAT(all.Error(), HasSubstr("settings.json"));
+    EXPECT_TRUE(files->Load("save.json"));
+    EXPECT_TRUE(files->Load("flags.json"));
+    EXPECT_THROW(saves->SaveUser(), std::system_error);
+}
+
+TEST_F(SaveManagerTest, SecretFileKeysAreHeldOnceAndNeverEmpty) {
+    Start();
+    for (const char* key : {"b", "", "a", "b"}) saves->RecordSecretFileUnlocked(key);
+    saves->RecordSecretFileCompleted("a");
+    EXPECT_THAT(saves->UserState().SecretFilesProgress.UnlockedKeys, ElementsAre("b", "a"));
+    EXPECT_TRUE(saves->IsSecretFileCompleted("a"));
+    EXPECT_FALSE(saves->IsSecretFileCompleted("b"));
+    saves->ClearSecretFiles();
+    EXPECT_FALSE(saves->IsSecretFileUnlocked("a") || saves->IsSecretFileCompleted("a"));
+}
+
+TEST_F(SaveManagerTest, ProgressPastACasesEndMovesOnToTheNextCase) {
+    struct Row {
+        std::vector<int> LevelCounts;
+        std::pair<int, int> Before, After;
+    };
+    Start();
+    for (const auto& [levelCounts, before, after] : {Row{{5, 5, 5}, {0, 5}, {1, 0}}, Row{{5, 5, 5}, {0, 4}, {0, 4}},
+                                                     Row{{5, 5, 5}, {2, 5}, {2, 5}}, Row{{0, 5}, {0, 0}, {0, 0}}}) {
+        UserState& user = saves->UserState();
+        std::tie(user.MaxCase, user.MaxLevel) = before;
+        const CaseLibrary library = LibraryOf(levelCounts);
+        EXPECT_EQ(saves->TryRepairStuckCaseProgress(&library), before != after);
+        EXPECT_EQ(std::pair(user.MaxCase, user.MaxLevel), after);
+    }
+}
+
+TEST_F(SaveManagerTest, UnlockingACaseOpensItsLastLevelAndSaves) {
+    Start();
+    const CaseLibrary library = LibraryOf({5, 5, 4});
+    saves->UnlockCase(2, &library);
+    EXPECT_THAT(*files->Load("user.json"), HasSubstr(R"("MaxCase":2,"MaxLevel":3)"));
+    EXPECT_EQ(TestLog::Take("Case 3 unlocked"), 1);
+    saves->UnlockCase(3, &library);
+    EXPECT_EQ(saves->UserState().MaxLevel, 0);
+}
+
+} // namespace
