@@ -29,7 +29,7 @@ private:
     Task<> Animate();
 
     Sprite picture;
-    float count = 24;
+    int count = 24;
     float duration = 0.9f;
     float speed = 260;
     float size = 12;

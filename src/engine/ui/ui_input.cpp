@@ -1,0 +1,102 @@
+#include "engine/ui/ui_input.h"
+
+#include <algorithm>
+
+#include "engine/scene/scene.h"
+#include "engine/ui/focus_controller.h"
+#include "engine/ui/focus_navigation.h"
+#include "engine/ui/pointer_router.h"
+#include "engine/ui/ui_document.h"
+
+namespace {
+std::vector<Ref<Overlay>> OverlaysFromTop() {
+    std::vector<Ref<Overlay>> overlays = Scene::FindAll<Overlay>();
+    std::erase_if(overlays, [](Overlay* overlay) { return !overlay->IsActiveAndEnabled(); });
+    std::ranges::stable_sort(overlays, {}, [](Overlay* overlay) { return overlay->SortingOrder; });
+    std::ranges::reverse(overlays);
+    return overlays;
+}
+
+std::vector<Element*> PanelsFromTop() {
+    std::vector<Element*> panels;
+    for (const Ref<Overlay>& overlay : OverlaysFromTop()) {
+        if (const Ref<UiDocument> document = overlay.As<UiDocument>()) panels.push_back(document->GetPanel());
+    }
+    return panels;
+}
+
+void DropUnusableFocus() {
+    const Ref<Element> focused = FocusController::Focused();
+    if (!focused) return;
+    const bool isLive = std::ranges::count(PanelsFromTop(), focused->GetPanel().Get()) > 0;
+    if (!isLive || !FocusController::CanFocus(*focused)) FocusController::MoveTo(nullptr);
+}
+
+/// Where navigation starts when nothing has the focus: where it left off, or else in the topmost document.
+Ref<Element> FirstStop() {
+    const Ref<Element> last = FocusController::LastFocused();
+    Ref<Element> first;
+    for (Element* panel : PanelsFromTop()) {
+        const std::vector<Element*> stops = FocusNavigation::Stops(*panel);
+        if (stops.empty()) continue;
+        if (panel->Contains(last)) return std::ranges::count(stops, last.Get()) ? last.Get() : stops.front();
+        if (!first) first = stops.front();
+    }
+    return first;
+}
+
+void Navigate(NavigationDirection direction) {
+    const Ref<Element> from = FocusController::Focused();
+    NavigationMoveEvent move;
+    move.Direction = direction;
+    if (from && (from->Send(move).DefaultPrevented || !from || !from->HasFocus())) return;
+    if (const Ref<Element> to = from ? FocusNavigation::Neighbour(*from, direction) : FirstStop()) to->Focus();
+}
+
+template <class E>
+void SendToFocus(E event = {}) {
+    if (const Ref<Element> focused = FocusController::Focused()) focused->Send(event);
+}
+} // namespace
+
+Ref<Element> UiInput::FocusedElement() {
+    return FocusController::Focused();
+}
+
+Ref<Element> UiInput::ElementAt(Vec2 screenPosition) {
+    for (const Ref<Overlay>& overlay : OverlaysFromTop()) {
+        if (const Ref<UiDocument> document = overlay.As<UiDocument>()) {
+            const Ref<Panel> panel = document->GetPanel();
+            if (const Ref<Element> hit = panel->Pick(panel->ScreenToPanel(screenPosition))) return hit;
+        } else if (overlay->BlocksPointer(screenPosition)) {
+            break;
+        }
+    }
+    return nullptr;
+}
+
+void UiInput::Update() {
+    // An input action has already had this frame's press. If it moved the focus, the press is spent.
+    const bool isPressSpent = FocusController::MovedThisFrame();
+    DropUnusableFocus();
+
+    for (const PointerSample& sample : Devices::PointerSamples()) PointerRouter::Route(sample);
+    PointerRouter::RefreshHover();
+
+    for (const KeySample& key : Devices::KeySamples()) {
+        KeyEvent event;
+        event.Key = key;
+        SendToFocus(event);
+    }
+
+    const NavigationInput navigation = InterfaceInput::Navigation();
+    if (isPressSpent) return;
+    if (navigation.Submit) SendToFocus<NavigationSubmitEvent>();
+    if (navigation.Cancel) SendToFocus<NavigationCancelEvent>();
+    if (navigation.Move) Navigate(*navigation.Move);
+}
+
+void UiInput::Reset() {
+    FocusController::Reset();
+    PointerRouter::Reset();
+}
