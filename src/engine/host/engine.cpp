@@ -13,6 +13,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/world_drawing.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/element.h"
+#include "engine/ui/ui_frame.h"
 
 namespace {
 constexpr double LONGEST_QUIT_SECONDS = 30;
@@ -27,6 +29,7 @@ Engine::Engine(Host& host, std::vector<std::string> arguments) : host(host) {
 
 Engine::~Engine() {
     Scene::Reset();
+    Element::DestroyRemoved();
     Background::Drain();
     Scheduler::Reset();
     Tweens::Reset();
@@ -49,11 +52,13 @@ void Engine::Frame() {
     Scene::RunStart(); // what a routine has just made is ready before it is first drawn
     Scene::RunLateUpdate();
 
+    UiFrame::StyleAndLayOut();
     Draw();
     Scheduler::Run(TaskPhase::EndOfFrame);
     host.TakeScreenshots();
     sound.Update(Time::RealDelta());
 
+    Element::DestroyRemoved();
     Scene::DestroyDoomed();
     Scheduler::Sweep();
 }

@@ -43,7 +43,8 @@ Ref<Element> Element::Parent() const {
 }
 
 Ref<Panel> Element::GetPanel() const {
-    return parent ? parent->GetPanel() : dynamic_cast<Panel*>(const_cast<Element*>(this));
+    if (parent) return parent->GetPanel();
+    return dynamic_cast<Panel*>(const_cast<Element*>(this));
 }
 
 const std::vector<Element*>& Element::Children() const {
@@ -59,6 +60,7 @@ Element& Element::Add(std::unique_ptr<Element> child) {
     Element& added = *owned.emplace_back(std::move(child));
     children.push_back(&added);
     added.parent = this;
+    added.style->IsRemoved = false;
     StyleResolver::InvalidateRules(added);
     StyleResolver::InvalidateValues(added);
     MarkLayoutDirty();
@@ -70,8 +72,7 @@ std::unique_ptr<Element> Element::Detach() {
     Element& former = *std::exchange(parent, nullptr);
     std::erase(former.children, this);
     former.MarkLayoutDirty();
-    // Out of the tree it keeps its last looks: the rules and variables they came from no longer reach it.
-    style->RulesDirty = style->ValuesDirty = style->InheritanceDirty = style->DescendantDirty = false;
+    style->IsRemoved = true;
     return Extract(former.owned, this);
 }
 

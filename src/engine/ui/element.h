@@ -18,6 +18,7 @@
 class DrawList;
 class Element;
 class Panel;
+class StyleDeclaration;
 class StyleSheet;
 struct ElementLayout;
 struct ElementStyle;
@@ -63,6 +64,8 @@ public:
     void Remove();
     /// Removes all children.
     void Clear();
+    /// The destruction step of a frame.
+    static void DestroyRemoved();
     void MoveTo(Element& newParent, int index);
     void BringToFront();
     void SendToBack();
@@ -97,6 +100,7 @@ public:
     void SetStyle(Style property, Color value);
     /// CSS declarations: "border: 2px solid #0ff; position: absolute".
     void SetStyle(std::string_view declarations);
+    void SetStyle(const std::vector<StyleDeclaration>& declarations);
     void ClearStyle(Style property);
     void SetDisplayed(bool displayed);
     /// Unlike SetDisplayed, this keeps its place in the layout.
@@ -192,7 +196,6 @@ public:
     /// Draws over the background and under the children, from the element's own top left.
     virtual void DrawContent(DrawList& /*list*/) {}
     void MarkLayoutDirty();
-    void MarkRepaint();
 
     enum class State { Hover, Active, Focus };
     /// What :hover, :active and :focus match. Set by the event system.
@@ -202,6 +205,7 @@ public:
 private:
     friend class FlexLayout;
     friend class StyleResolver;
+    friend class StyleSelector;
 
     std::unique_ptr<Element> Detach();
     void SetInline(Style property, StyleValue value);

@@ -10,6 +10,7 @@
 /// Makes elements by the tags that documents use.
 class ElementRegistry {
 public:
+    static bool Has(std::string_view tag) { return Factories().contains(tag); }
     /// None for an unknown tag.
     static std::unique_ptr<Element> Create(std::string_view tag) {
         const auto found = Factories().find(tag);

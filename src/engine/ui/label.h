@@ -12,6 +12,9 @@
 /// or key="Table/entry".
 class Label : public Element {
 public:
+    Label();
+    ~Label() override;
+
     std::string_view TypeName() const override { return "Label"; }
 
     const std::string& Text();
@@ -19,9 +22,11 @@ public:
     void SetText(std::string text);
     /// Shows the entry, now and after every change of language.
     void Bind(LocalizedString text);
+    /// Catches up with a change of language.
+    void RefreshBinding();
     void SetRichText(bool enabled);
 
-    /// May recolour the glyphs whenever they are drawn; call MarkRepaint when its mind changes.
+    /// May recolour the glyphs whenever they are drawn, which is every frame.
     void SetGlyphHook(std::function<void(std::span<Glyph>)> hook);
     /// As of the last layout.
     const TextLayout& ShapedText();
@@ -33,4 +38,20 @@ public:
     bool SetAttribute(std::string_view name, std::string_view value) override;
     std::optional<Vec2> MeasureContent(float availableWidth) override;
     void DrawContent(DrawList& list) override;
+
+private:
+    class Typesetting;
+
+    void Show(std::string value);
+    /// For the present text and style.
+    Typesetting& Typeset();
+    Vec2 Room() const;
+
+    std::string text;
+    std::optional<LocalizedString> binding;
+    std::optional<int> bindingRevision;
+    bool richText = true;
+    int visibleCharacters = -1;
+    std::function<void(std::span<Glyph>)> glyphHook;
+    std::unique_ptr<Typesetting> typesetting;
 };

@@ -36,6 +36,7 @@ int StyleResolver::Update(Element& element) {
     Element* top = &element;
     while (top->parent) top = top->parent;
     const ElementStyle& style = *top->style;
+    if (style.IsRemoved) return 0;
     if (!style.RulesDirty && !style.ValuesDirty && !style.InheritanceDirty && !style.DescendantDirty) return 0;
 
     StyleResolver resolver;
@@ -146,7 +147,7 @@ bool StyleResolver::Show(Element& element, Style property, const StyleValue& val
     return StyleProperties::IsInherited(property) || element.style->IsInheritedFrom;
 }
 
-void StyleResolver::AdvanceTransitions() {
+bool StyleResolver::AdvanceTransitions() {
     std::vector<std::pair<Ref<Element>, Style>> ends;
     for (const Ref<Element>& element : std::vector(moving)) {
         if (!element) continue;
@@ -163,4 +164,5 @@ void StyleResolver::AdvanceTransitions() {
         event.Property = StyleProperties::NameOf(property);
         if (element) element->Send(event);
     }
+    return !ends.empty();
 }

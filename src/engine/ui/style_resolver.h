@@ -25,6 +25,8 @@ struct ElementStyle {
     StyleTransitions Transitions;
     /// It has been styled in a panel, so there is something for a transition to start from.
     bool IsSettled = false;
+    /// It has left its tree and keeps its last looks: the sheets and variables they came from are out of reach.
+    bool IsRemoved = false;
     /// A child has said "inherit", so any of its properties may matter below.
     bool IsInheritedFrom = false;
 
@@ -43,8 +45,8 @@ public:
 
     /// Brings the whole tree that holds `element` up to date. Answers how many elements it had to look at.
     static int Update(Element& element);
-    /// Moves every transition on to the present, and sends the end events.
-    static void AdvanceTransitions();
+    /// Moves every transition on to the present, and sends the end events. Answers whether there were any.
+    static bool AdvanceTransitions();
 
 private:
     struct ScopedSheet {

@@ -42,13 +42,13 @@ Vec2 Panel::PanelToScreen(Vec2 panelPoint) const {
     return {pixels.x, Screen::Size().y - pixels.y};
 }
 
-UiDocument::UiDocument() : panel(*this) {
+UiDocument::UiDocument() {
     MakeRoot();
 }
 
 void UiDocument::MakeRoot() {
-    panel.Clear();
-    root = panel.Add();
+    panel = std::make_unique<Panel>(*this);
+    root = panel->Add();
     root->SetPickable(false);
     root->SetStyle("position: absolute; inset: 0");
 }
@@ -58,7 +58,7 @@ Ref<Element> UiDocument::Root() const {
 }
 
 Ref<Panel> UiDocument::GetPanel() const {
-    return root->GetPanel();
+    return panel.get();
 }
 
 const Asset<PanelSettings>& UiDocument::Settings() const {
@@ -69,23 +69,21 @@ void UiDocument::SetSettings(Asset<PanelSettings> value) {
     settings = std::move(value);
 }
 
-void UiDocument::SetSource(const UiTemplate& source) {
-    MakeRoot();
-    source.Fill(*root, panel);
-}
-
 void UiDocument::Read(const Data& data) {
     Overlay::Read(data);
     data.Read("panelSettings", settings);
-    if (const Data source = data["source"]; source.Exists()) SetSource(source.As<UiTemplate>());
+    if (const Data source = data["source"]; source.Exists()) {
+        MakeRoot();
+        source.As<UiTemplate>().Fill(*root, *panel);
+    }
 }
 
 void UiDocument::Draw(DrawList& list) {
-    list.Push(Affine::Scaling(Vec2(panel.PixelsPerPoint())));
-    PaintElement(panel, list);
+    list.Push(Affine::Scaling(Vec2(panel->PixelsPerPoint())));
+    PaintElement(*panel, list);
     list.Pop();
 }
 
 bool UiDocument::BlocksPointer(Vec2 screenPosition) const {
-    return GetPanel()->Pick(panel.ScreenToPanel(screenPosition)) != nullptr;
+    return panel->Pick(panel->ScreenToPanel(screenPosition)) != nullptr;
 }

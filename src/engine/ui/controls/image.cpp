@@ -11,7 +11,6 @@ void Image::SetPicture(const Sprite& sprite) {
     if (picture == sprite) return;
     picture = sprite;
     MarkLayoutDirty();
-    MarkRepaint();
 }
 
 bool Image::SetAttribute(std::string_view name, std::string_view value) {

@@ -69,9 +69,7 @@ void ParticleBurst::DrawContent(DrawList& list) {
 
 Task<> ParticleBurst::Animate() {
     for (age = 0; age < duration; age += Time::RealDelta()) {
-        MarkRepaint();
         co_await NextFrame();
     }
     particles.clear();
-    MarkRepaint();
 }
