@@ -15,6 +15,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/element.h"
 #include "engine/ui/ui_frame.h"
+#include "engine/ui/ui_input.h"
 
 namespace {
 constexpr double LONGEST_QUIT_SECONDS = 30;
@@ -35,6 +36,7 @@ Engine::~Engine() {
     Tweens::Reset();
     Assets::Reset();
     Localization::Reset();
+    UiInput::Reset();
     Application::Attach(nullptr, {});
 }
 
@@ -44,6 +46,7 @@ void Engine::Frame() {
 
     host.PollDevices();
     InputSystem::Update();
+    UiInput::Update();
 
     Scene::RunStart();
     Scene::RunUpdate();

@@ -8,8 +8,8 @@ namespace {
 /// The events that begin something. Those that end something reach a disabled element too.
 bool NeedsEnabled(std::type_index type) {
     return type == typeid(PointerDownEvent) || type == typeid(ClickEvent) || type == typeid(PointerEnterEvent) ||
-           type == typeid(WheelEvent) || type == typeid(NavigationMoveEvent) ||
-           type == typeid(NavigationSubmitEvent) || type == typeid(KeyEvent);
+           type == typeid(WheelEvent) || type == typeid(NavigationMoveEvent) || type == typeid(NavigationSubmitEvent) ||
+           type == typeid(KeyEvent);
 }
 } // namespace
 

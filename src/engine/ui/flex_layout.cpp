@@ -111,7 +111,8 @@ const ComputedStyle& FlexLayout::StyleOf(const Element& element) {
 }
 
 bool FlexLayout::IsInFlow(const Element& element) {
-    return StyleOf(element).Is(Style::Display, Keyword::Flex) && StyleOf(element).Is(Style::Position, Keyword::Relative);
+    return StyleOf(element).Is(Style::Display, Keyword::Flex) &&
+           StyleOf(element).Is(Style::Position, Keyword::Relative);
 }
 
 void FlexLayout::Invalidate(Element& element) {
@@ -325,7 +326,8 @@ FlexLayout::Flow FlexLayout::Arrange(Element& container, Vec2 inner) {
 
 void FlexLayout::Place(Element& element, const Rect& box, const Insets& frame) {
     ElementLayout& layout = *element.layout;
-    const bool sameInside = layout.IsPlaced && !layout.IsDirty && box.Size() == layout.Box.Size() && frame == layout.Frame;
+    const bool sameInside =
+        layout.IsPlaced && !layout.IsDirty && box.Size() == layout.Box.Size() && frame == layout.Frame;
     if (!layout.IsPlaced || box != layout.Box) changes.push_back({&element, layout.Box});
     layout.Box = box;
     layout.Frame = frame;
@@ -375,7 +377,8 @@ void FlexLayout::PlaceAbsolute(Element& child, const Element& container) {
             lead += hasStart ? Lead(box, axis, Keyword::FlexStart, room - size[axis]) : room - size[axis];
         } else if (!hasStart) { // it stands where it would as the only item
             const bool isMain = axis == MainAxis(around);
-            const Keyword mode = isMain ? around.Get<Keyword>(Style::JustifyContent) : AlignmentOf(StyleOf(child), around);
+            const Keyword mode =
+                isMain ? around.Get<Keyword>(Style::JustifyContent) : AlignmentOf(StyleOf(child), around);
             const float free = content.Size()[axis] - size[axis] - box.Margins()[axis];
             const float offset = Distribute(mode, free, 1).Lead;
             lead = content.Min()[axis] + (isMain && IsReversed(around) ? free - offset : offset);

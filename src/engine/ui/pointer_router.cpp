@@ -126,26 +126,22 @@ void PointerRouter::Route(const PointerSample& sample) {
     pointer.Sample = sample;
     const Ref<Element> target = Aim(pointer);
     switch (sample.What) {
-    case PointerSample::Kind::Move:
-        Send<PointerMoveEvent>(target, sample);
-        break;
-    case PointerSample::Kind::Down:
-        Press(pointer, target, sample);
-        break;
-    case PointerSample::Kind::Up:
-        Release(pointer, target, sample);
-        if (isFinger) GoAway(pointer);
-        break;
-    case PointerSample::Kind::Cancel:
-        Send<PointerCancelEvent>(target, sample);
-        EndPress(pointer);
-        GoAway(pointer);
-        break;
-    case PointerSample::Kind::Wheel:
-        WheelEvent wheel;
-        wheel.Delta = sample.Wheel;
-        Send(target, sample, wheel);
-        break;
+        case PointerSample::Kind::Move: Send<PointerMoveEvent>(target, sample); break;
+        case PointerSample::Kind::Down: Press(pointer, target, sample); break;
+        case PointerSample::Kind::Up:
+            Release(pointer, target, sample);
+            if (isFinger) GoAway(pointer);
+            break;
+        case PointerSample::Kind::Cancel:
+            Send<PointerCancelEvent>(target, sample);
+            EndPress(pointer);
+            GoAway(pointer);
+            break;
+        case PointerSample::Kind::Wheel:
+            WheelEvent wheel;
+            wheel.Delta = sample.Wheel;
+            Send(target, sample, wheel);
+            break;
     }
 }
 

@@ -157,7 +157,8 @@ bool StyleResolver::AdvanceTransitions() {
             if (ended) ends.emplace_back(element, property);
         }
     }
-    std::erase_if(moving, [](const Ref<Element>& element) { return !element || element->style->Transitions.IsEmpty(); });
+    std::erase_if(moving,
+                  [](const Ref<Element>& element) { return !element || element->style->Transitions.IsEmpty(); });
 
     for (const auto& [element, property] : ends) {
         TransitionEndEvent event;

@@ -82,11 +82,11 @@ bool StyleSelector::MatchesUpTo(std::size_t step, const Element& element, const 
 bool StyleSelector::Step::Accepts(const Element& element, const Element& root) const {
     const auto isIn = [&](Pseudo pseudo) {
         switch (pseudo) {
-        case Pseudo::Hover: return element.HasState(Element::State::Hover);
-        case Pseudo::Active: return element.HasState(Element::State::Active);
-        case Pseudo::Focus: return element.HasState(Element::State::Focus);
-        case Pseudo::Disabled: return !element.IsEnabledInHierarchy();
-        case Pseudo::Root: return &element == &root;
+            case Pseudo::Hover: return element.HasState(Element::State::Hover);
+            case Pseudo::Active: return element.HasState(Element::State::Active);
+            case Pseudo::Focus: return element.HasState(Element::State::Focus);
+            case Pseudo::Disabled: return !element.IsEnabledInHierarchy();
+            case Pseudo::Root: return &element == &root;
         }
         return false;
     };

@@ -18,7 +18,8 @@ void BlankComments(std::string& text, std::string_view file) {
             Log::Error("{}: this comment never ends", SourceText{text, file}.PlaceOf(text.data() + start));
         }
         const auto end = close == NOWHERE ? text.end() : text.begin() + close + 2;
-        std::replace_if(text.begin() + start, end, [](char c) { return c != '\n'; }, ' ');
+        std::replace_if(
+            text.begin() + start, end, [](char c) { return c != '\n'; }, ' ');
     }
 }
 

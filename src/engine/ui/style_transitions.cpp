@@ -121,7 +121,8 @@ std::vector<StyleTransitions::Step> StyleTransitions::Advance(bool finishAll) {
         const bool ended = finishAll || progress >= 1;
         const Style property = transition.Property;
         const float t = Evaluate(transition.Easing, progress);
-        steps.push_back({property, ended ? transition.To : *Between(property, transition.From, transition.To, t), ended});
+        steps.push_back(
+            {property, ended ? transition.To : *Between(property, transition.From, transition.To, t), ended});
         return ended;
     });
     return steps;

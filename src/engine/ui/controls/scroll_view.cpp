@@ -16,8 +16,10 @@ constexpr float REVEAL_MARGIN = 12;
 } // namespace
 
 ScrollView::ScrollView()
-    : viewport(Add("scroll-view__viewport")), content(viewport->Add("scroll-view__content")),
-      bar(Add("scroll-view__bar")), thumb(bar->Add("scroll-view__thumb")) {
+    : viewport(Add("scroll-view__viewport")),
+      content(viewport->Add("scroll-view__content")),
+      bar(Add("scroll-view__bar")),
+      thumb(bar->Add("scroll-view__thumb")) {
     const auto refresh = [this] { SetScrollOffset(offset); };
     viewport->On<GeometryChangedEvent>().Add(this, refresh);
     content->On<GeometryChangedEvent>().Add(this, refresh);

@@ -24,8 +24,10 @@ std::u32string Printable(std::string_view text, int limit) {
 } // namespace
 
 TextField::TextField()
-    : viewport(Add("text-field__viewport")), line(viewport->Add("text-field__line")),
-      selectionMark(line->Add("text-field__selection")), label(line->Add<Label>("text-field__text")),
+    : viewport(Add("text-field__viewport")),
+      line(viewport->Add("text-field__line")),
+      selectionMark(line->Add("text-field__selection")),
+      label(line->Add<Label>("text-field__text")),
       caretMark(line->Add("text-field__caret")) {
     SetFocusable(true);
     label->SetRichText(false);
