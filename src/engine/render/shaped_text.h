@@ -29,4 +29,7 @@ struct TextLayout::Shaped {
     std::vector<PlacedGlyph> Glyphs;
     /// One before each character, and one at the end.
     std::vector<Caret> Carets;
+
+    /// Pixels per unit when it was last drawn: tells text at rest from text that is being scaled.
+    mutable std::optional<float> LastScale;
 };
