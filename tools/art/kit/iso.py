@@ -89,7 +89,7 @@ class Pen:
         left, top, w, h = self.bounds(12)
         drawing = self.drawing
         if touchable:
-            ring = ('<feMorphology in="SourceAlpha" operator="dilate" radius="3"/><feComponentTransfer result="ring">'
+            ring = ('<feMorphology in="SourceAlpha" operator="dilate" radius="2"/><feComponentTransfer result="ring">'
                     '<feFuncA type="discrete" tableValues="0 1"/></feComponentTransfer>'
                     f'<feFlood flood-color="{INK}"/><feComposite in2="ring" operator="in"/>'
                     '<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge>')
