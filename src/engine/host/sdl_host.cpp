@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <glm/common.hpp>
 
@@ -15,6 +16,7 @@ namespace {
 
 constexpr glm::ivec2 FIRST_SIZE{1280, 720};
 constexpr glm::ivec2 LEAST_SIZE{640, 360};
+constexpr int LARGE_BLOCK_BYTES = 128 * 1024;
 
 template <class T>
 using SdlMemory = std::unique_ptr<T, decltype([](T* memory) { SDL_free(memory); })>;
@@ -27,6 +29,8 @@ bool LosesPixels(const SDL_Event& event) {
 
 SdlHost::SdlHost(Identity identity)
     : identity(std::move(identity)), window(SdlWindow::Kind::OnDisplay, this->identity.Product, FIRST_SIZE) {
+    // Else the allocator learns to keep blocks as large as decoded pictures, and each decoding thread hoards its own.
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
     SDL_SetWindowMinimumSize(window.Handle(), LEAST_SIZE.x, LEAST_SIZE.y);
     ShowIcon();
     MeasureWindow();

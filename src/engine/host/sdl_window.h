@@ -4,7 +4,7 @@
 
 #include "engine/render/renderer.h"
 
-/// SDL's video subsystem, a window and its renderer.
+/// A window and its renderer. All windows of a process are of the first one's kind.
 class SdlWindow {
 public:
     enum class Kind { OnDisplay, Offscreen };
@@ -17,13 +17,6 @@ public:
     const Renderer& GetRenderer() const { return renderer; }
 
 private:
-    struct Video {
-        explicit Video(Kind kind);
-        Video(const Video&) = delete;
-        ~Video();
-    };
-
-    Video video;
     SdlHandle<SDL_Window> window;
     Renderer renderer;
 };

@@ -56,11 +56,13 @@ private:
 };
 
 OpenBatch& BatchFor(std::vector<OpenBatch>& batches, const Rect& bounds, const TextureRegion* region) {
+    OpenBatch* found = nullptr;
     for (auto batch = batches.rbegin(); batch != batches.rend() && batch - batches.rbegin() < FURTHEST_MOVE; ++batch) {
-        if (batch->Accepts(region)) return *batch;
-        if (batch->Touches(bounds)) break;
+        if (batch->Accepts(region)) found = &*batch;
+        // Plain colour fits almost anywhere. It sinks as far as it can, out of the way of what will lie on it.
+        if ((found && region) || batch->Touches(bounds)) break;
     }
-    return batches.emplace_back();
+    return found ? *found : batches.emplace_back();
 }
 
 } // namespace
