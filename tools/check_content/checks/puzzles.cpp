@@ -1,0 +1,100 @@
+#include <set>
+
+#include "check_content/content_check.h"
+#include "check_content/solver/level_solver.h"
+#include "engine/core/content.h"
+#include "engine/localization/localization.h"
+#include "game/puzzle/constants.h"
+#include "game/puzzle/level_json_deserializer.h"
+
+namespace {
+
+void ExpectStatedSolution(const std::string& name, const LevelModel& level, Evidence evidence) {
+    const SolverResult result = Solve(level, evidence);
+    if (result.IsStated) return;
+    Log::Error("{}: {}{}{}", name, Describe(result.Count),
+               evidence == Evidence::Before ? " before the new evidence" : "",
+               result.Count == SolutionCount::One ? ", but not the stated one" : "");
+}
+
+void ExpectEveryClueTicked(const std::string& name, const LevelModel& level) {
+    SolutionTableState table{};
+    for (const auto& [column, cells] : level.Prefilled()) {
+        for (const auto& [row, option] : cells) table.SolutionTable[column][row] = level.GetOption(option);
+    }
+    for (const auto& entry : level.SolutionTable())
+        table.SolutionTable[entry.Column][entry.Row] = level.GetOption(entry.Value);
+
+    ClueValidationSystem judge;
+    judge.Initialize(level.ClueValidations());
+    judge.InitializeClueClauses(level.ClueClauses());
+    const auto statuses = judge.GetValidationStatus(table, level);
+    if (statuses.size() != level.Clues().size()) {
+        Log::Error("{}: {} clues, but logic for {}", name, level.Clues().size(), statuses.size());
+    }
+    for (const auto& [clue, status] : statuses) {
+        if (status.state != ClueValidationState::Validated)
+            Log::Error("{}: the solution does not tick clue {}", name, clue + 1);
+    }
+}
+
+void ExpectSoundPuzzle(const std::string& name, const LevelModel& level) {
+    ExpectEveryClueTicked(name, level);
+    ExpectStatedSolution(name, level, Evidence::All);
+    if (!level.LockedRows().empty()) ExpectStatedSolution(name, level, Evidence::Before);
+}
+
+LevelModel::Keys AllOptions(const LevelModel& level) {
+    LevelModel::Keys keys;
+    for (const auto& [row, options] : level.Options()) keys.insert(keys.end(), options.begin(), options.end());
+    return keys;
+}
+
+} // namespace
+
+CONTENT_CHECK(LevelsHaveOneSolution) {
+    for (const auto& [name, level] : ShippedLevels()) ExpectSoundPuzzle(name, *level);
+}
+
+CONTENT_CHECK(SecretFilesHaveOneSolution) {
+    for (const std::string& file : Content::List("secret_files/levels", ".json")) {
+        const auto level = LevelJsonDeserializer::CreateLevelModelFromJson(Content::ReadText(file));
+        if (level) ExpectSoundPuzzle(file, *level);
+    }
+}
+
+// Cells are compared by their texts.
+CONTENT_CHECK(ChoicesHaveDifferentTexts) {
+    for (const auto& [name, level] : ShippedLevels()) {
+        for (const std::string& locale : Localization::AvailableLocales()) {
+            Localization::SelectLocale(locale);
+            std::set<std::string> texts{"", Constants::EMPTY_OPTION};
+            for (const std::string& option : AllOptions(*level)) {
+                const std::string text = level->GetOption(option);
+                if (!texts.insert(text).second)
+                    Log::Error("{}: in {}, {} repeats the text \"{}\"", name, locale, option, text);
+            }
+        }
+    }
+}
+
+CONTENT_CHECK(CasesAndLevelsHaveTheirTexts) {
+    const auto library = ShippedLibrary();
+    for (const auto& mystery : library->cases) {
+        for (const auto& text : {mystery->Title(), mystery->Briefing(), mystery->headline}) {
+            ExpectInEveryLanguage(text, "the case library");
+        }
+    }
+    for (const auto& [name, level] : ShippedLevels()) {
+        std::vector texts{level->DisplayName(), level->Instructions(), level->MentalNotes(), level->ClueDiscovered()};
+        if (!level->LockedRows().empty()) texts.push_back(level->NewEvidence());
+        for (const auto& keys : {level->Columns(), level->Rows(), level->Clues(), AllOptions(*level)}) {
+            for (const std::string& key : keys) texts.push_back(level->Localized(key));
+        }
+        for (const auto& mission : level->Missions()) {
+            texts.insert(texts.end(),
+                         {mission->description, mission->objectLocalization, mission->locationLocalization});
+        }
+        for (const LocalizedString& text : texts) ExpectInEveryLanguage(text, name);
+    }
+}

@@ -1,0 +1,160 @@
+#include "check_content/solver/level_solver.h"
+
+#include <bit>
+#include <ranges>
+
+#include "check_content/solver/clause_constraint.h"
+#include "engine/core/files.h"
+#include "game/puzzle/clue_condition.h"
+#include "game/puzzle/level_json_deserializer.h"
+
+namespace {
+
+/// Strikes out what follows from each choice being used once in the row. False when that cannot be.
+bool UseEachChoiceOnce(std::vector<std::uint64_t>& cells) {
+    std::uint64_t taken = 0;
+    std::uint64_t offered = 0;
+    std::uint64_t offeredTwice = 0;
+    for (const std::uint64_t cell : cells) {
+        if (std::has_single_bit(cell)) {
+            if (taken & cell) return false;
+            taken |= cell;
+        }
+        offeredTwice |= offered & cell;
+        offered |= cell;
+    }
+    if (std::popcount(offered) != std::ssize(cells)) return false;
+
+    for (std::uint64_t& cell : cells) {
+        if (const std::uint64_t onlyHere = cell & ~offeredTwice) {
+            if (!std::has_single_bit(onlyHere)) return false;
+            cell = onlyHere;
+        }
+        if (!std::has_single_bit(cell)) cell &= ~taken;
+        if (cell == 0) return false;
+    }
+    return true;
+}
+
+/// Deduces as far as it can, then tries each choice of one cell, until it has seen a second solution.
+class Search {
+public:
+    Search(const PuzzleGrid& grid, std::size_t clueCount)
+        : grid(grid), trouble(grid.RowCount(), std::vector(grid.ColumnCount(), 1.0)) {
+        const LevelModel& level = grid.Level();
+        for (const auto& clause : level.ClueClauses() | std::views::take(clueCount)) {
+            if (auto constraint = clause ? ClauseConstraint::Make(*clause, grid) : nullptr) {
+                constraints.push_back(std::move(constraint));
+            }
+        }
+        if (!level.ClueClauses().empty()) return;
+        for (const auto& validation : level.ClueValidations() | std::views::take(clueCount)) {
+            if (validation) validations.push_back(validation);
+        }
+    }
+
+    std::vector<SolutionTableState> FindUpToTwo() {
+        Explore(grid.Opening());
+        return solutions;
+    }
+
+private:
+    void Explore(Candidates candidates) {
+        if (solutions.size() == 2 || !Deduce(candidates)) return;
+        const auto cell = MostPromisingCell(candidates);
+        if (!MeetsConditions(candidates, !cell)) return;
+        if (!cell) return solutions.push_back(grid.ToTable(candidates));
+
+        std::uint64_t& choice = candidates[cell->Row][cell->Column];
+        for (std::uint64_t untried = choice; untried != 0; untried &= ~choice) {
+            choice = Bit(std::countr_zero(untried));
+            Explore(candidates);
+        }
+    }
+
+    bool Deduce(Candidates& candidates) {
+        for (Candidates before; before != candidates;) {
+            before = candidates;
+            for (int row = 0; row < grid.RowCount(); ++row) {
+                if (UseEachChoiceOnce(candidates[row])) continue;
+                for (double& cell : trouble[row]) ++cell;
+                return false;
+            }
+            for (const auto& constraint : constraints) {
+                if (constraint->Require(true, candidates)) continue;
+                for (const Placement& placement : constraint->Scope()) ++trouble[placement.Row][placement.Column];
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool MeetsConditions(const Candidates& candidates, bool isFull) const {
+        if (validations.empty()) return true;
+        const SolutionTableState table = grid.ToTable(candidates);
+        return std::ranges::all_of(validations, [&](const auto& validation) {
+            const ClueValidationState state = validation->ValidateClue(table, grid.Level());
+            return isFull ? state == ClueValidationState::Validated : state != ClueValidationState::Invalidated;
+        });
+    }
+
+    /// The undecided cell with the fewest choices for its trouble; none in a full table.
+    std::optional<Placement> MostPromisingCell(const Candidates& candidates) const {
+        std::optional<Placement> best;
+        double bestScore = 0;
+        for (int row = 0; row < grid.RowCount(); ++row) {
+            for (int column = 0; column < grid.ColumnCount(); ++column) {
+                const int choices = std::popcount(candidates[row][column]);
+                const double score = trouble[row][column] / choices;
+                if (choices == 1 || score <= bestScore) continue;
+                best = Placement{row, column};
+                bestScore = score;
+            }
+        }
+        return best;
+    }
+
+    const PuzzleGrid& grid;
+    std::vector<std::unique_ptr<ClauseConstraint>> constraints;
+    ClueValidationList validations;
+    /// How often each cell had a part in a dead end. Trying those first keeps the search from going
+    /// through every filling of the rows that have nothing to do with it.
+    std::vector<std::vector<double>> trouble;
+    std::vector<SolutionTableState> solutions;
+};
+
+bool CheckLevelFile(const std::string& file, std::ostream& report) {
+    const auto level = LevelJsonDeserializer::CreateLevelModelFromJson(Files::Read(file));
+    if (!level) throw DataError(file + ": not a level file");
+    const SolverResult result = Solve(*level);
+    report << file << ": " << Describe(result.Count) << std::endl;
+    if (result.Count == SolutionCount::One && !result.IsStated) Log::Error("{}: it is not the stated one", file);
+    return result.IsStated;
+}
+
+} // namespace
+
+SolverResult Solve(const LevelModel& level, Evidence evidence) {
+    LevelModel::Keys rows = level.Rows();
+    std::size_t clueCount = std::max(level.ClueClauses().size(), level.ClueValidations().size());
+    if (evidence == Evidence::Before) {
+        for (const std::string& locked : level.LockedRows()) std::erase(rows, locked);
+        clueCount = std::max<std::ptrdiff_t>(0, std::ssize(level.Clues()) - level.LockedClues());
+    }
+
+    const PuzzleGrid grid(level, std::move(rows));
+    const auto solutions = Search(grid, clueCount).FindUpToTwo();
+    if (solutions.size() == 1) return {SolutionCount::One, grid.IsStatedSolution(solutions.front())};
+    return {solutions.empty() ? SolutionCount::None : SolutionCount::Several};
+}
+
+std::string_view Describe(SolutionCount count) {
+    if (count == SolutionCount::One) return "one solution";
+    return count == SolutionCount::None ? "no solution" : "several solutions";
+}
+
+bool CheckLevelFiles(const std::vector<std::string>& files, std::ostream& report) {
+    std::size_t good = 0;
+    for (const std::string& file : files) Guarded([&] { good += CheckLevelFile(file, report); });
+    return good == files.size();
+}
