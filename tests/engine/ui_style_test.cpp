@@ -23,9 +23,8 @@ protected:
         WriteContent("test.xml", fmt::format(R"(<Document><Style src="test.css"/>{}</Document>)", elements));
         document = Scene::Create("Screen")->Add<UiDocument>();
         document->Read(Data::Parse(R"({"source": "test.xml"})", "test.json"));
-        document->Root()->On<TransitionEndEvent>().Add(document.Get(), [this](TransitionEndEvent& event) {
-            ended.push_back(event.Property);
-        });
+        document->Root()->On<TransitionEndEvent>().Add(
+            document.Get(), [this](TransitionEndEvent& event) { ended.push_back(event.Property); });
         Step();
     }
 
@@ -77,8 +76,8 @@ TEST_F(UiStyle, LayoutFollowsTheFlexboxRules) {
     };
     // clang-format on
     for (const Case& c : cases) {
-        const auto css = fmt::format("#Box {{ flex-direction: row; width: 300px; height: 100px; {} }} #A {{ {} }} #B {{ {} }}",
-                                     c.Box, c.A, c.B);
+        const auto css = fmt::format(
+            "#Box {{ flex-direction: row; width: 300px; height: 100px; {} }} #A {{ {} }} #B {{ {} }}", c.Box, c.A, c.B);
         SCOPED_TRACE(css);
         Show(R"(<Element name="Box">
                   <Element name="A"><Element style="width: 40px; height: 10px"/></Element>
@@ -135,7 +134,8 @@ TEST_F(UiStyle, TheCascadeGoesByOriginSpecificityAndOrder) {
 
 TEST_F(UiStyle, ATemplateKeepsItsSheetsToItself) {
     WriteContent("part.css", R"(@import "test.css"; .own { color: var(--own) })");
-    WriteContent("part.xml", R"(<Document class="part"><Style src="part.css"/><Label name="In" class="own"/></Document>)");
+    WriteContent("part.xml",
+                 R"(<Document class="part"><Style src="part.css"/><Label name="In" class="own"/></Document>)");
     Show(R"(<Template src="part.xml" name="Part" style="--own: #00f"/> <Label name="Out" class="own"/>)",
          ":root { color: #0f0; --own: #f00 }");
     EXPECT_TRUE(Named("Part")->HasClass("part"));
@@ -161,10 +161,10 @@ TEST_F(UiStyle, MistakesAreReportedWithFileAndLine) {
             @import "test.css";
             #A { height: 2px)");
     EXPECT_EQ(Named("A")->Layout().Height, 7);
-    for (const auto* line : {"test.css:2: unknown property 'widht'", "test.css:3: undefined variable",
-                             "test.css:4: undefined variable", "test.css:5: expected :hover",
-                             "test.css:6: test.css imports itself", "test.css:7: this rule never ends",
-                             "test.xml:2: <Label> does not take colour", "test.xml:2: expected a length"}) {
+    for (const auto* line :
+         {"test.css:2: unknown property 'widht'", "test.css:3: undefined variable", "test.css:4: undefined variable",
+          "test.css:5: expected :hover", "test.css:6: test.css imports itself", "test.css:7: this rule never ends",
+          "test.xml:2: <Label> does not take colour", "test.xml:2: expected a length"}) {
         EXPECT_EQ(TestLog::Take(line), 1) << line;
     }
 
@@ -182,7 +182,8 @@ TEST_F(UiStyle, MistakesAreReportedWithFileAndLine) {
 }
 
 constexpr auto FADING = R"(<Element name="Outer"><Element name="A"><Label name="Inner"/></Element></Element>)";
-constexpr auto FADE = "#A { transition: opacity 1s linear, color 1s linear 0.5s } .out { opacity: 0 } .red { color: #f00 }";
+constexpr auto FADE =
+    "#A { transition: opacity 1s linear, color 1s linear 0.5s } .out { opacity: 0 } .red { color: #f00 }";
 
 TEST_F(UiStyle, TransitionsRunAfterTheirDelayAndEndOnce) {
     Show(FADING, FADE);
@@ -247,9 +248,8 @@ TEST_F(UiStyle, LabelsWrapShrinkAndFollowTheLanguage) {
 TEST_F(UiStyle, OnlyWhatChangedIsWorkedOutAgain) {
     Show(R"(<Element name="A" style="height: 10px"/> <Element><Label name="B" text="Still"/></Element>)");
     std::vector<float> tops;
-    Named("B")->Parent()->On<GeometryChangedEvent>().Add(document.Get(), [&](GeometryChangedEvent& event) {
-        tops.push_back(event.NewRect.Y);
-    });
+    Named("B")->Parent()->On<GeometryChangedEvent>().Add(
+        document.Get(), [&](GeometryChangedEvent& event) { tops.push_back(event.NewRect.Y); });
     const UiFrame::Work still = UiFrame::StyleAndLayOut();
     EXPECT_EQ(still.Styled + still.LaidOut, 0);
 

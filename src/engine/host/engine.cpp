@@ -55,7 +55,7 @@ void Engine::Frame() {
     Scene::RunStart(); // what a routine has just made is ready before it is first drawn
     Scene::RunLateUpdate();
 
-    UiFrame::StyleAndLayOut();
+    Guarded(UiFrame::StyleAndLayOut);
     Draw();
     Scheduler::Run(TaskPhase::EndOfFrame);
     host.TakeScreenshots();
