@@ -1,0 +1,118 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/task.h"
+#include "game/puzzle/case_slot.h"
+#include "game/puzzle/solution_table_state.h"
+#include "game/views/base_view.h"
+
+class CluePanel;
+class CluesCollectedModal;
+class ErrorTableModal;
+class HintPanel;
+class ISelectRestriction;
+class LevelModel;
+class RestartTableModal;
+class SuspectLineup;
+class TablePanel;
+
+/// The interface inside a level. It knows no rule of the puzzle: its panels draw what they are given, and it
+/// reports what the player does. It is ready from its first frame on. Authored: "enableMissionsReposition".
+class GameplayView : public BaseView {
+public:
+    static constexpr std::string_view TouchControlSchemeName = "Touch";
+
+    GameplayView();
+    ~GameplayView() override;
+
+    // What the level controller gives it.
+
+    /// Which choices are in use; needed by LoadViewData.
+    ISelectRestriction* SelectRestriction = nullptr;
+    std::function<bool()> IsInteracting = [] { return false; };
+    std::function<bool()> IsLevelCompleted = [] { return false; };
+
+    // What the player does.
+
+    Event<const SolutionTableState&> OnConfirm;
+    /// A cell's new value, then its previous one.
+    Event<const std::string&, const std::string&> OnStateChanged;
+    /// Also when the table's texts have changed with the language. The state is the view's own: store a copy.
+    Event<const SolutionTableState&> OnSolutionTableChanged;
+    /// A frame after the cells, and the level record's table, were emptied.
+    Event<> OnRestart;
+    Event<> OnShowTable;
+    Event<> OnCloseTable;
+    Event<int> OnNextPage;
+    Event<int> OnPreviousPage;
+    Event<> OnHint;
+    Event<> OnPause;
+    Event<> OnCluesCollectedCanceled;
+    Event<bool> OnAutoSortToggled;
+
+    /// False while the restart question or the wrong-answers notice is up.
+    bool CanClose = true;
+
+    // The screen
+
+    void LoadViewData(const LevelModel& level, bool unlockedRows);
+    bool IsTableOpen() const;
+    void ShowSolutionTable();
+    void HideSolutionTable();
+    /// These four close the table silently: no sound, no event, no change of action map.
+    void Show();
+    void Hide();
+    void CloseTable();
+    void OpenView() override;
+    /// Makes up for a silent closing once play goes on: the Gameplay map, the pause button and OnCloseTable.
+    void ReturnToExploring();
+    void RequestSystemPause();
+    void ShowErrorPopup(int incorrectCount);
+    void ShowCluesCollectedModal();
+    void SetupUiScale(int desiredScaleClass) override;
+
+    // The table
+
+    /// As the cells stand; empty before the first level.
+    const SolutionTableState& GetSolutionTableState();
+    /// `value` is a text. With `disable`, as for a hint, the cell keeps it until a restart.
+    bool SolveValue(const std::string& column, const std::string& row, const std::string& value, bool disable);
+    bool IsOptionLocked(const std::string& value) const;
+    void RebindSolutionTable(const LevelModel& level);
+    /// Also stores the table and UnlockedRows in the level record, and saves it.
+    void UnlockRows(const LevelModel& level);
+    void FocusTable();
+    void RemoveTableFocus();
+    void ApplyScalableTagsToTable();
+
+    // The clues
+
+    /// Keeps the list itself, and writes validation states into it.
+    void SetupClues(std::vector<CaseSlot>& caseSlots);
+    void SetShouldHidePagination(bool hide);
+    /// From 1.
+    void ShowCluesPage(int page);
+    void RefreshCurrentCluesPage();
+    /// The text shown is the slot's own.
+    void UncoverClue(const std::string& clue, int slotIndex);
+    /// By clue index.
+    void UpdateClueValidationStatus(const std::map<int, ClueValidationStatus>& clues);
+    /// `commit` puts the new order into the slots, halfway through.
+    void PlayAutoSortAnimation(std::vector<CaseSlot> reordered, std::function<void()> commit);
+    void ClearClues();
+
+    // Hints and suspects
+
+    void UpdateHintsStatus(int hintsLeft, bool hasHints, int amountGained, bool playAnimation);
+    Task<> UnlockSuspects();
+
+    void Read(const Data& data) override;
+
+protected:
+    void Start() override;
+};
