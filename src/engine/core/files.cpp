@@ -43,6 +43,11 @@ void Files::Write(const std::filesystem::path& file, std::string_view bytes) {
     Fail("write", file, error);
 }
 
+bool Files::IsPlainName(std::string_view name) {
+    constexpr std::string_view FORBIDDEN("/\\\0", 3);
+    return !name.empty() && name != "." && name != ".." && name.find_first_of(FORBIDDEN) == name.npos;
+}
+
 std::filesystem::path Files::ProgramFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();
 }

@@ -13,6 +13,9 @@ public:
     /// disk it is the old file or the new one, whole.
     static void Write(const std::filesystem::path& file, std::string_view bytes);
 
+    /// Whether `name`, joined to a folder, is an entry of that very folder.
+    static bool IsPlainName(std::string_view name);
+
     /// The folder of the running program, whatever the working directory.
     static std::filesystem::path ProgramFolder();
 };

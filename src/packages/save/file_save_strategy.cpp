@@ -53,16 +53,15 @@ void FileSaveStrategy::SetAside(std::string fileName) {
     std::filesystem::rename(file, target);
 }
 
-std::filesystem::file_time_type FileSaveStrategy::LastWriteTime(const std::string& fileName) const {
+std::chrono::system_clock::time_point FileSaveStrategy::LastWriteTime(const std::string& fileName) const {
     Background::Drain();
     const std::filesystem::path file = PathOf(fileName);
-    return std::filesystem::exists(file) ? std::filesystem::last_write_time(file)
-                                         : std::filesystem::file_time_type::min();
+    if (!std::filesystem::exists(file)) return std::chrono::system_clock::time_point::min();
+    return std::chrono::file_clock::to_sys(std::filesystem::last_write_time(file));
 }
 
 std::filesystem::path FileSaveStrategy::PathOf(const std::string& fileName) const {
-    constexpr std::string_view FORBIDDEN("/\\\0", 3);
-    if (fileName.empty() || fileName == "." || fileName == ".." || fileName.find_first_of(FORBIDDEN) != fileName.npos) {
+    if (!Files::IsPlainName(fileName)) {
         throw std::invalid_argument("\"" + fileName + "\" is not a plain file name.");
     }
     return _basePath / fileName;

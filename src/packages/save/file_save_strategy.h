@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -23,7 +24,7 @@ public:
     void SetAside(std::string fileName) override;
 
     /// The earliest time there is for a file that does not exist.
-    std::filesystem::file_time_type LastWriteTime(const std::string& fileName) const;
+    std::chrono::system_clock::time_point LastWriteTime(const std::string& fileName) const;
 
 private:
     std::filesystem::path PathOf(const std::string& fileName) const;

@@ -1,0 +1,141 @@
+#include "game/platform/google_play_save_strategy.h"
+
+#include "engine/core/log.h"
+
+namespace {
+
+/// The service's answer to one call. Its callback shares it, so one that comes too late does no harm.
+template <class Value>
+struct Answer {
+    std::optional<ServiceStatus> Status;
+    std::optional<Value> Result;
+
+    void Fill(ServiceStatus status, Value value) {
+        if (Status) return;
+        Status = status;
+        if (status == ServiceStatus::Success) Result = std::move(value);
+    }
+};
+
+template <class Value>
+Task<bool> Arrival(std::shared_ptr<Answer<Value>> answer) {
+    return UntilOrTimeout([answer] { return answer->Status.has_value(); },
+                          GooglePlaySaveStrategy::CloudTimeoutMs / 1000.0f);
+}
+
+} // namespace
+
+GooglePlaySaveStrategy::GooglePlaySaveStrategy(ISavedGameClient* client)
+    : _client(client), _local(nullptr, LocalBackupPath) {}
+
+std::string GooglePlaySaveStrategy::SnapshotName(const std::string& fileName) {
+    return SnapshotPrefix + std::filesystem::path(fileName).stem().string();
+}
+
+void GooglePlaySaveStrategy::Save(std::string fileName, std::string jsonData) {
+    _local.Save(fileName, jsonData);
+    if (_client) QueueUpload(fileName, std::move(jsonData));
+}
+
+Task<> GooglePlaySaveStrategy::SaveAsync(std::string fileName, std::string jsonData) {
+    const Task<> localWrite = _local.SaveAsync(fileName, jsonData);
+    // It takes its place in line now: a Save made while the file is being written must reach the cloud after it.
+    const Task<> upload = _client ? QueueUpload(fileName, jsonData, localWrite) : localWrite;
+    co_await localWrite;
+    co_await upload;
+}
+
+SavedText GooglePlaySaveStrategy::Load(std::string fileName) {
+    return _local.Load(std::move(fileName));
+}
+
+Task<SavedText> GooglePlaySaveStrategy::LoadAsync(std::string fileName) {
+    SavedText text;
+    try {
+        if (_client) text = co_await Reconcile(fileName);
+    } catch (const std::exception&) {
+        // Whatever went wrong, the local file still stands.
+    }
+    if (!text) text = co_await _local.LoadAsync(fileName);
+    co_return text;
+}
+
+bool GooglePlaySaveStrategy::Delete(std::string fileName) {
+    const bool existed = _local.Delete(fileName);
+    if (_client) DeleteFromCloudAsync(fileName);
+    return existed;
+}
+
+void GooglePlaySaveStrategy::SetAside(std::string fileName) {
+    _local.SetAside(std::move(fileName));
+}
+
+Task<std::optional<SnapshotMetadata>> GooglePlaySaveStrategy::OpenSnapshotAsync(std::string name) {
+    const auto answer = std::make_shared<Answer<SnapshotMetadata>>();
+    _client->OpenWithAutomaticConflictResolution(name, DataSource::ReadCacheOrNetwork,
+                                                 ConflictResolution::UseMostRecentlySaved,
+                                                 std::bind_front(&Answer<SnapshotMetadata>::Fill, answer));
+    co_await Arrival(answer);
+    co_return answer->Result;
+}
+
+Task<SavedText> GooglePlaySaveStrategy::ReadDataAsync(SnapshotMetadata snapshot) {
+    const auto answer = std::make_shared<Answer<std::string>>();
+    _client->ReadBinaryData(snapshot, std::bind_front(&Answer<std::string>::Fill, answer));
+    co_await Arrival(answer);
+    co_return answer->Result;
+}
+
+Task<> GooglePlaySaveStrategy::CommitAsync(SnapshotMetadata snapshot, std::string bytes) {
+    const auto answer = std::make_shared<Answer<bool>>();
+    _client->CommitUpdate(snapshot, {}, bytes, [answer](ServiceStatus status) { answer->Fill(status, true); });
+    co_await Arrival(answer);
+    if (answer->Status && !answer->Result) {
+        throw std::runtime_error(fmt::format("CommitUpdate failed: {}", NameOf(*answer->Status)));
+    }
+}
+
+Task<> GooglePlaySaveStrategy::QueueUpload(const std::string& fileName, std::string jsonData, Task<> localWrite) {
+    Task<>& last = _uploadLocks[SnapshotName(fileName)];
+    last = UploadToCloudAsync(fileName, std::move(jsonData), last, std::move(localWrite));
+    return last;
+}
+
+Task<> GooglePlaySaveStrategy::UploadToCloudAsync(std::string fileName, std::string jsonData, Task<> previous,
+                                                  Task<> localWrite) {
+    while (previous.IsRunning() || localWrite.IsRunning()) co_await NextFrame();
+    if (localWrite.HasFailed()) co_return;
+    try {
+        const std::optional<SnapshotMetadata> snapshot = co_await OpenSnapshotAsync(SnapshotName(fileName));
+        if (snapshot) co_await CommitAsync(*snapshot, jsonData);
+    } catch (const std::exception& failure) {
+        Log::Warning("[cloud save] Cloud upload failed for {}: {}", fileName, failure.what());
+    }
+}
+
+Task<> GooglePlaySaveStrategy::DeleteFromCloudAsync(std::string fileName) {
+    try {
+        const std::optional<SnapshotMetadata> snapshot = co_await OpenSnapshotAsync(SnapshotName(fileName));
+        if (snapshot) _client->Delete(*snapshot);
+    } catch (const std::exception& failure) {
+        Log::Warning("[cloud save] Background delete failed for {}: {}", fileName, failure.what());
+    }
+}
+
+Task<SavedText> GooglePlaySaveStrategy::Reconcile(std::string fileName) {
+    const std::optional<SnapshotMetadata> snapshot = co_await OpenSnapshotAsync(SnapshotName(fileName));
+    if (!snapshot) co_return std::nullopt;
+
+    if (_local.LastWriteTime(fileName) > snapshot->LastModifiedTimestamp) {
+        const SavedText localText = co_await _local.LoadAsync(fileName);
+        if (localText && !localText->empty()) {
+            co_await CommitAsync(*snapshot, *localText);
+            co_return localText;
+        }
+    }
+
+    const SavedText cloudText = co_await ReadDataAsync(*snapshot);
+    if (!cloudText || cloudText->empty()) co_return std::nullopt;
+    co_await _local.SaveAsync(fileName, *cloudText);
+    co_return cloudText;
+}

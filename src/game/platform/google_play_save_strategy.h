@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+
+#include "game/platform/game_service.h"
+#include "game/platform/platform_manager.h"
+#include "packages/save/file_save_strategy.h"
+
+/// Saves locally first, then mirrors the file to a snapshot of the game service. Only local failures reach
+/// the caller: without the cloud the game goes on as if there were none.
+class GooglePlaySaveStrategy : public ISaveStrategy, public Tracked {
+public:
+    static constexpr const char* SnapshotPrefix = "marlowind_";
+    static constexpr const char* LocalBackupPath = "save/Android";
+    static constexpr int CloudTimeoutMs = 5000;
+
+    /// Without a client it is local only.
+    explicit GooglePlaySaveStrategy(ISavedGameClient* client);
+
+    static std::string SnapshotName(const std::string& fileName);
+
+    /// The upload goes on in the background.
+    void Save(std::string fileName, std::string jsonData) override;
+    /// Ends when the upload has.
+    Task<> SaveAsync(std::string fileName, std::string jsonData) override;
+    /// The local file only.
+    SavedText Load(std::string fileName) override;
+    /// The newer of file and snapshot, which then replaces the other. With equal times the snapshot wins.
+    Task<SavedText> LoadAsync(std::string fileName) override;
+    bool Delete(std::string fileName) override;
+    void SetAside(std::string fileName) override;
+
+private:
+    /// Each gives up after CloudTimeoutMs. Then the first two answer none, and a commit counts as done.
+    Task<std::optional<SnapshotMetadata>> OpenSnapshotAsync(std::string name);
+    Task<SavedText> ReadDataAsync(SnapshotMetadata snapshot);
+    Task<> CommitAsync(SnapshotMetadata snapshot, std::string bytes);
+
+    /// Queues the upload behind the last one of that snapshot, and behind `localWrite` if there is one.
+    Task<> QueueUpload(const std::string& fileName, std::string jsonData, Task<> localWrite = {});
+    Task<> UploadToCloudAsync(std::string fileName, std::string jsonData, Task<> previous, Task<> localWrite);
+    Task<> DeleteFromCloudAsync(std::string fileName);
+    /// None leaves the answer to the local file.
+    Task<SavedText> Reconcile(std::string fileName);
+
+    ISavedGameClient* _client;
+    Brassweir::SaveSystem::Runtime::Strategies::FileSaveStrategy _local;
+    /// By snapshot name, the last upload in line.
+    std::map<std::string, Task<>> _uploadLocks;
+};

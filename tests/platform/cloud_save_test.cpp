@@ -1,0 +1,213 @@
+#include "engine/core/clock.h"
+#include "engine/core/files.h"
+#include "game/platform/folder_game_service.h"
+#include "game/platform/google_play_save_strategy.h"
+#include "support/engine_test.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+enum class Call { None, Open, ReadData, Commit };
+enum class Fault { Fails, Silent, Late };
+
+/// The folder service with one kind of call going wrong.
+class UnreliableService : public FolderGameService {
+public:
+    Call Troubled = Call::None;
+    Fault Trouble = Fault::Fails;
+    std::vector<Call> Calls;
+
+    void OpenWithAutomaticConflictResolution(std::string name, DataSource source, ConflictResolution resolution,
+                                             OpenCallback callback) override {
+        Handle(Call::Open, std::bind_front(callback, ServiceStatus::StorageError, SnapshotMetadata()), [=, this] {
+            FolderGameService::OpenWithAutomaticConflictResolution(name, source, resolution, callback);
+        });
+    }
+    void ReadBinaryData(SnapshotMetadata snapshot, ReadCallback callback) override {
+        Handle(Call::ReadData, std::bind_front(callback, ServiceStatus::StorageError, "junk"),
+               [=, this] { FolderGameService::ReadBinaryData(snapshot, callback); });
+    }
+    void CommitUpdate(SnapshotMetadata snapshot, SnapshotMetadataUpdate update, std::string bytes,
+                      CommitCallback callback) override {
+        Handle(Call::Commit, std::bind_front(callback, ServiceStatus::StorageError),
+               [=, this] { FolderGameService::CommitUpdate(snapshot, update, bytes, callback); });
+    }
+
+private:
+    Task<> Handle(Call call, std::function<void()> fail, std::function<void()> serve) {
+        Calls.push_back(call);
+        if (call != Troubled) co_return serve();
+        if (Trouble == Fault::Fails) fail();
+        if (Trouble != Fault::Late) co_return;
+        co_await RealSeconds(6);
+        serve();
+    }
+};
+
+class CloudSave : public EngineTest {
+protected:
+    CloudSave() {
+        service->folder = folder.Path() / "service";
+        service->playerId = "ada";
+        service->Activate();
+        service->Authenticate([](ServiceStatus) {});
+        Step();
+    }
+
+    static void Put(const fs::path& file, const SavedText& text, std::chrono::hours age) {
+        static const auto now = fs::file_time_type::clock::now();
+        fs::remove(file);
+        if (!text) return;
+        Files::Write(file, *text);
+        fs::last_write_time(file, now - age);
+    }
+
+    static SavedText TextOf(const fs::path& file) {
+        return fs::exists(file) ? SavedText(Files::Read(file)) : std::nullopt;
+    }
+
+    /// Answers the seconds that the task took.
+    template <class T>
+    double Finish(const Task<T>& task) {
+        const double start = Time::RealNow();
+        while (task.IsRunning()) Step();
+        EXPECT_EQ(task.Error(), "");
+        return Time::RealNow() - start;
+    }
+
+    Task<> LoadInto(GooglePlaySaveStrategy* strategy) { loaded = co_await strategy->LoadAsync("user.json"); }
+
+    Ref<UnreliableService> service = Scene::Create("Service")->Add<UnreliableService>();
+    GooglePlaySaveStrategy cloud{service};
+    fs::path localFile = host.DataFolder / "save/Android/user.json";
+    fs::path snapshotFile = folder.Path() / "service/ada/snapshots/marlowind_user";
+    SavedText loaded;
+};
+
+TEST_F(CloudSave, EveryWayThatALoadCanEnd) {
+    struct Row {
+        const char* What;
+        SavedText Local, Snapshot;
+        std::chrono::hours LocalLead;
+        SavedText Loaded, SnapshotAfter;
+        Call Troubled = Call::None;
+        Fault Trouble = Fault::Fails;
+    };
+    const SavedText none;
+    const Row rows[] = {
+        {"newer file", "L", "S", 1h, "L", "L"},
+        {"newer snapshot", "L", "S", -1h, "S", "S"},
+        {"equal times", "L", "S", 0h, "S", "S"},
+        {"new device", none, "S", 0h, "S", "S"},
+        {"new account", "L", none, 0h, "L", "L"},
+        {"nothing anywhere", none, none, 0h, none, none},
+        {"newer but empty file", "", "S", 1h, "S", "S"},
+        {"newer but empty snapshot", "L", "", -1h, "L", ""},
+        {"open fails", "L", "S", -1h, "L", "S", Call::Open},
+        {"open is silent", "L", "S", -1h, "L", "S", Call::Open, Fault::Silent},
+        {"read fails", "L", "S", -1h, "L", "S", Call::ReadData},
+        {"read is late", "L", "S", -1h, "L", "S", Call::ReadData, Fault::Late},
+        {"commit fails", "L", "S", 1h, "L", "S", Call::Commit},
+        {"commit is silent", "L", "S", 1h, "L", "S", Call::Commit, Fault::Silent},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.What);
+        Put(localFile, row.Local, 2h - row.LocalLead);
+        Put(snapshotFile, row.Snapshot, 2h);
+        service->Troubled = row.Troubled;
+        service->Trouble = row.Trouble;
+
+        EXPECT_NEAR(Finish(LoadInto(&cloud)), row.Trouble == Fault::Fails ? 0 : 5, 0.2);
+        StepSeconds(2);
+        EXPECT_EQ(loaded, row.Loaded);
+        EXPECT_EQ(TextOf(localFile), row.Loaded);
+        EXPECT_EQ(TextOf(snapshotFile), row.SnapshotAfter);
+    }
+}
+
+TEST_F(CloudSave, HoweverAnUploadEndsTheSaveSucceedsAndOnlyAFailedCommitIsLogged) {
+    for (const Call call : {Call::Open, Call::Commit, Call::None}) {
+        for (const Fault fault : {Fault::Fails, Fault::Silent}) {
+            fs::remove(localFile);
+            service->Troubled = call;
+            service->Trouble = fault;
+            EXPECT_NEAR(Finish(cloud.SaveAsync("user.json", "new")),
+                        call != Call::None && fault == Fault::Silent ? 5 : 0, 0.2);
+            EXPECT_EQ(TextOf(localFile), "new");
+            EXPECT_EQ(TextOf(snapshotFile) == "new", call == Call::None);
+            EXPECT_EQ(
+                TestLog::Take("[cloud save] Cloud upload failed for user.json: CommitUpdate failed: StorageError"),
+                call == Call::Commit && fault == Fault::Fails);
+        }
+    }
+}
+
+TEST_F(CloudSave, UploadsOfOneFileKeepTheirOrderAndNeverOverlap) {
+    cloud.SaveAsync("user.json", "first");
+    cloud.Save("user.json", "second");
+    StepSeconds(1);
+    EXPECT_THAT(service->Calls, ElementsAre(Call::Open, Call::Commit, Call::Open, Call::Commit));
+    EXPECT_EQ(TextOf(snapshotFile), "second");
+
+    EXPECT_TRUE(cloud.Delete("user.json"));
+    StepSeconds(1);
+    EXPECT_FALSE(TextOf(snapshotFile));
+}
+
+TEST_F(CloudSave, AFailedLocalWriteReachesTheCallerAndIsNotUploaded) {
+    fs::create_directories(localFile / "in the way");
+    const Task<> save = cloud.SaveAsync("user.json", "new");
+    while (save.IsRunning()) Step();
+    EXPECT_NE(save.Error(), "");
+    StepSeconds(1);
+    EXPECT_TRUE(service->Calls.empty());
+}
+
+TEST_F(CloudSave, WithoutAClientItIsLocalOnly) {
+    GooglePlaySaveStrategy offline(nullptr);
+    Finish(offline.SaveAsync("user.json", "local"));
+    Finish(LoadInto(&offline));
+    EXPECT_EQ(loaded, "local");
+}
+
+TEST_F(CloudSave, TwoDevicesConvergeThroughOneServiceFolder) {
+    host.DataFolder = folder.Path() / "tablet";
+    GooglePlaySaveStrategy tablet(service);
+    GooglePlaySaveStrategy& phone = cloud;
+    const auto anHourPasses = [this] {
+        for (const auto& entry : fs::recursive_directory_iterator(folder.Path())) {
+            fs::last_write_time(entry, entry.last_write_time() - 1h);
+        }
+    };
+
+    Finish(phone.SaveAsync("user.json", "case 1"));
+    Finish(LoadInto(&tablet));
+    EXPECT_EQ(loaded, "case 1");
+
+    anHourPasses();
+    service->Troubled = Call::Open;
+    Finish(tablet.SaveAsync("user.json", "case 2, solved offline"));
+    service->Troubled = Call::None;
+    anHourPasses();
+    Finish(LoadInto(&tablet));
+    Finish(LoadInto(&phone));
+    EXPECT_EQ(phone.Load("user.json"), "case 2, solved offline");
+}
+
+TEST_F(CloudSave, TheServiceKeepsAchievementsOnTheAccount) {
+    std::vector<bool> answers;
+    IGameService::Achievements listed;
+    for (const char* id : {"cat_lover", "../escape"}) {
+        service->UnlockAchievement(id, [&](bool success) { answers.push_back(success); });
+    }
+    service->LoadAchievements([&](IGameService::Achievements list) { listed = list; });
+    EXPECT_TRUE(answers.empty());
+    Step();
+    EXPECT_THAT(answers, ElementsAre(true, false));
+    EXPECT_THAT(listed, testing::Optional(ElementsAre(testing::FieldsAre("cat_lover", true))));
+}
+
+} // namespace

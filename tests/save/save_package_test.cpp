@@ -1,0 +1,150 @@
+#include <sys/wait.h>
+#include <unistd.h>
+#include <nlohmann/json.hpp>
+
+#include <csignal>
+#include <random>
+
+#include "engine/core/files.h"
+#include "packages/save/file_save_strategy.h"
+#include "packages/save/save_service.h"
+#include "packages/save/save_slots.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using namespace Brassweir::SaveSystem::Runtime;
+using Serializer::AesBinarySerializer;
+using Strategies::FileSaveStrategy;
+using testing::ElementsAre;
+
+struct Note {
+    std::string Text;
+
+    void Read(const Data& data) { data.Read("Text", Text); }
+    nlohmann::ordered_json ToJson() const { return {{"Text", Text}}; }
+};
+
+class SavePackage : public EngineTest {
+protected:
+    std::shared_ptr<FileSaveStrategy> files = std::make_shared<FileSaveStrategy>(nullptr, "saves");
+    std::filesystem::path saves = host.DataFolder / "saves";
+};
+
+TEST_F(SavePackage, AFileIsPlainUtf8AndAMissingOneIsNoError) {
+    std::filesystem::remove_all(saves);
+    EXPECT_FALSE(files->Load("a.json"));
+    EXPECT_FALSE(files->Delete("a.json"));
+    EXPECT_FALSE(std::filesystem::exists(saves));
+
+    SaveService(files).SaveGame("a.json", Note{"é"});
+    EXPECT_EQ(Files::Read(saves / "a.json"), "{\"Text\":\"\xC3\xA9\"}");
+    EXPECT_TRUE(files->Delete("a.json"));
+    EXPECT_FALSE(files->Load("a.json"));
+}
+
+TEST_F(SavePackage, OperationsOnAFileTakeEffectInTheOrderAsked) {
+    const std::string large(4'000'000, 'x');
+    files->SaveAsync("a", large);
+    files->Save("a", "second");
+    Step();
+    EXPECT_EQ(files->Load("a"), "second");
+
+    files->SaveAsync("a", large);
+    EXPECT_EQ(files->Load("a")->size(), large.size());
+    files->SaveAsync("a", large);
+    files->Delete("a");
+    Step();
+    EXPECT_FALSE(files->Load("a"));
+}
+
+TEST_F(SavePackage, ANameThatWouldLeaveTheFolderIsRefused) {
+    for (const std::string& name : {std::string("../a"), (folder.Path() / "a").string(), std::string("..")}) {
+        EXPECT_THROW(files->Save(name, "x"), std::invalid_argument);
+        EXPECT_THROW(files->Load(name), std::invalid_argument);
+        EXPECT_THROW(files->Delete(name), std::invalid_argument);
+        const Task<> save = files->SaveAsync(name, "x");
+        Step();
+        EXPECT_THAT(save.Error(), testing::HasSubstr("not a plain file name"));
+    }
+}
+
+TEST_F(SavePackage, SettingAsideNeverReplacesAnEarlierCasualty) {
+    for (const char* text : {"first", "second"}) {
+        files->Save("a", text);
+        files->SetAside("a");
+    }
+    EXPECT_FALSE(files->Load("a"));
+    EXPECT_EQ(files->Load("a.corrupt"), "first");
+    EXPECT_EQ(files->Load("a.corrupt.2"), "second");
+}
+
+TEST_F(SavePackage, AProcessKilledWhileSavingLeavesTheOldOrTheNewFileWhole) {
+    const std::string versions[] = {std::string(300'000, 'a'), std::string(500'000, 'b')};
+    files->Save("a", versions[0]);
+    std::mt19937 random(1);
+    for (int round = 0; round < 40; ++round) {
+        const pid_t saver = fork();
+        ASSERT_NE(saver, -1);
+        if (saver == 0) {
+            for (std::size_t turn = 1;; ++turn) files->Save("a", versions[turn % 2]);
+        }
+        usleep(random() % 10'000);
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+
+        const SavedText left = files->Load("a");
+        ASSERT_TRUE(left == versions[0] || left == versions[1]) << "in round " << round;
+    }
+}
+
+TEST_F(SavePackage, NotificationsSurroundTheStrategysWork) {
+    SaveService service(files);
+    std::vector<std::string> heard;
+    SaveService::OnSaving.Add(&service, [&] { heard.push_back("saving"); });
+    SaveService::OnSave.Add(&service, [&] { heard.push_back("save"); });
+    SaveService::OnLoading.Add(&service, [&] { heard.push_back("loading"); });
+    SaveService::OnLoad.Add(&service, [&] { heard.push_back("load"); });
+
+    EXPECT_FALSE(service.LoadGame<Note>("a"));
+    service.SaveGameAsync("a", Note{"hello"});
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("load", "saving"));
+    Step();
+    EXPECT_EQ(service.LoadGame<Note>("a")->Text, "hello");
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("save", "load"));
+
+    files->Save("a", "{broken");
+    EXPECT_THROW(service.SaveGame("../a", Note{}), std::invalid_argument);
+    const auto load = service.LoadGameAsync<Note>("a");
+    Step();
+    EXPECT_NE(load.Error(), "");
+    EXPECT_THAT(heard, ElementsAre("loading", "load"));
+}
+
+TEST(SaveSlots, AreNumberedFiles) {
+    EXPECT_EQ(SaveSlotService(std::make_shared<Strategies::StandaloneSaveSlotStrategy>()).GetSaveSlot(3),
+              "save_data_3.dat");
+}
+
+TEST(AesSerializer, KeepsItsFormatAndRefusesBadInput) {
+    EXPECT_THROW(AesBinarySerializer(std::string(16, 'k')), std::invalid_argument);
+    const AesBinarySerializer aes(std::string(32, 'k'));
+
+    // Made by `openssl enc -aes-256-cbc` from a byte-order mark and "clue".
+    const std::string stored =
+        std::string(16, 'v') + std::string("\xB8\xE1\xB0\xC8\x37\xDD\x4A\x6D\x1C\x55\x0B\x0A\xD0\xDF\x84\xDC", 16);
+    EXPECT_EQ(aes.Deserialize(stored), "clue");
+
+    // Only with its byte-order mark does this text need a second block.
+    const std::string text = "thirteen char";
+    EXPECT_EQ(aes.Serialize(text).size(), 48);
+    EXPECT_NE(aes.Serialize(text), aes.Serialize(text));
+    EXPECT_EQ(aes.Deserialize(aes.Serialize(text)), text);
+
+    for (const std::string& bad :
+         {stored.substr(0, 5), stored.substr(0, 16), stored + "x", "w" + stored.substr(0, 31)}) {
+        EXPECT_THROW(aes.Deserialize(bad), std::runtime_error);
+    }
+}
+
+} // namespace
