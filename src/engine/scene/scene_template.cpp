@@ -137,7 +137,8 @@ Ref<SceneObject> Build(const Data& source, SceneObject* parent, bool wake) {
     root->SetActive(false);
     try {
         Builder builder;
-        wake &= builder.Shape(*root, source, true);
+        const Data defaults = source["parameters"];
+        wake &= builder.Shape(*root, defaults.Exists() ? source.With({}, defaults) : source, true);
         builder.ReadFields();
     } catch (const DataError& failure) {
         Log::Error("{}", failure.what());
