@@ -1,0 +1,52 @@
+#include "playtest/driver.h"
+
+#include <cmath>
+
+#include "game/app/game.h"
+
+namespace Playtest {
+
+Driver::Driver(std::filesystem::path saveFolder, bool echoLog) : GameLog(echoLog), Hands(MakeMousePlayer(*this)) {
+    Machine.DataFolder = std::move(saveFolder);
+}
+
+void Driver::Start() {
+    if (engine) return;
+    engine = StartGame(Machine, GameArguments);
+    Step();
+}
+
+void Driver::Stop() {
+    if (engine) engine->Shutdown();
+    engine.reset();
+}
+
+void Driver::Step(int frames) {
+    for (int i = 0; i < frames && !Machine.IsQuitRequested(); ++i) {
+        Hands->BeforeFrame();
+        engine->Frame();
+    }
+}
+
+void Driver::StepSeconds(double seconds) {
+    Step(static_cast<int>(std::lround(seconds / Machine.FrameSeconds)));
+}
+
+void Driver::WaitWhile(const std::function<Obstacle()>& obstacle) {
+    for (double waited = 0; const Obstacle reason = obstacle(); waited += Machine.FrameSeconds) {
+        if (Machine.IsQuitRequested()) Fail("{}, and the game has quit", *reason);
+        if (waited >= Timeout) Fail("{} (waited {} s)", *reason, Timeout);
+        Step();
+    }
+}
+
+void Driver::WaitUntil(const std::function<bool()>& condition, std::string_view otherwise) {
+    WaitWhile([&] { return condition() ? Obstacle() : Obstacle(otherwise); });
+}
+
+void Driver::Shot(const std::filesystem::path& file) {
+    Machine.CaptureScreenshot(absolute(file));
+    Step();
+}
+
+} // namespace Playtest
