@@ -17,9 +17,9 @@ constexpr float FULL_DEFLECTION = 0.925f;
 constexpr float DELIBERATE_DEFLECTION = 0.25f;
 
 constexpr std::array MOUSE_BUTTONS{"leftbutton", "rightbutton", "middlebutton"};
-constexpr std::array SUBMIT_CONTROLS{"<Keyboard>/enter", "<Keyboard>/numpadEnter", "<Gamepad>/buttonSouth",
-                                     "<Joystick>/trigger"};
-constexpr std::array CANCEL_CONTROLS{"<Keyboard>/escape", "<Gamepad>/buttonEast"};
+constexpr std::string_view SUBMIT_CONTROLS[]{"<Keyboard>/enter", "<Keyboard>/numpadEnter", "<Gamepad>/buttonSouth",
+                                             "<Joystick>/trigger"};
+constexpr std::string_view CANCEL_CONTROLS[]{"<Keyboard>/escape", "<Gamepad>/buttonEast"};
 
 using Report = std::function<void(Devices::Listener&)>;
 
@@ -161,10 +161,16 @@ std::string_view NameOf(DeviceKind kind) {
     return std::array{"Keyboard", "Mouse", "Touchscreen", "Gamepad", "Joystick"}[static_cast<std::size_t>(kind)];
 }
 
+std::span<const std::string_view> ControlsOfUsage(std::string_view path) {
+    if (SameLetters(path, "*/{Submit}")) return SUBMIT_CONTROLS;
+    if (SameLetters(path, "*/{Cancel}")) return CANCEL_CONTROLS;
+    return {};
+}
+
 bool PathMatches(std::string_view path, const ControlState& control) {
-    const auto matches = [&control](std::string_view candidate) { return PathMatches(candidate, control); };
-    if (SameLetters(path, "*/{Submit}")) return std::ranges::any_of(SUBMIT_CONTROLS, matches);
-    if (SameLetters(path, "*/{Cancel}")) return std::ranges::any_of(CANCEL_CONTROLS, matches);
+    for (const std::string_view meant : ControlsOfUsage(path)) {
+        if (PathMatches(meant, control)) return true;
+    }
 
     const std::size_t close = path.find(">/");
     if (close == path.npos || !SameLetters(path.substr(1, close - 1), NameOf(control.Device.Kind))) return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,9 @@ struct ControlState {
 /// Whether a binding path names the control. Letter case is ignored; a path may have one `*` in the
 /// control's name, or be "*/{Submit}" or "*/{Cancel}".
 bool PathMatches(std::string_view path, const ControlState& control);
+
+/// The paths that "*/{Submit}" or "*/{Cancel}" stands for; none for any other path.
+std::span<const std::string_view> ControlsOfUsage(std::string_view path);
 
 /// The mouse, or one finger.
 struct PointerSample {

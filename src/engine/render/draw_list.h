@@ -99,6 +99,7 @@ private:
 
     void DrawFill(const Rect& area, const BoxLook& look);
     void DrawBorder(const Rect& area, const BoxLook& look);
+    void DrawRow(const Sprite::Picture& row, const Rect& area, const SpriteLook& look);
     void DrawShine(const Paint& paint, const Rect& area, const SpriteLook& look);
 
     /// Every shape is a grid of corners, row by row, whose cells become two triangles each.

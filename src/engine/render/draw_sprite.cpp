@@ -71,6 +71,7 @@ int HalvingsFor(Vec2 texelsInPixel) {
 void DrawList::DrawSprite(const Sprite& sprite, const Rect& area, const SpriteLook& look) {
     if (!sprite || look.Tint.A <= 0 || !IsVisible(area)) return;
     const Sprite::Picture& picture = *sprite.picture;
+    if (!picture.Parts.empty()) return DrawRow(picture, area, look);
     const Vec2 scale = PixelsPerUnit();
 
     Stops across({area.X, look.Source.X}, {area.XMax(), look.Source.XMax()});
@@ -95,6 +96,18 @@ void DrawList::DrawSprite(const Sprite& sprite, const Rect& area, const SpriteLo
     AddGrid(paint, grid, static_cast<int>(across.All().size()));
 
     if (look.Shine && *look.Shine > 0 && *look.Shine < 1) DrawShine(paint, area, look);
+}
+
+void DrawList::DrawRow(const Sprite::Picture& row, const Rect& area, const SpriteLook& look) {
+    const Vec2 wholeSize = area.Size() / look.Source.Size();
+    Vec2 corner = area.Min() - look.Source.Min() * wholeSize;
+    PushClip(area);
+    for (const Sprite& part : row.Parts) {
+        const Vec2 size = part.Size() / row.Size * wholeSize;
+        DrawSprite(part, Rect::FromCorners(corner, corner + size), {.Tint = look.Tint});
+        corner.x += size.x;
+    }
+    Pop();
 }
 
 // The band is the picture once more, added as light, so it keeps to the picture's own shape.

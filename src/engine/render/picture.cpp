@@ -84,6 +84,20 @@ bool Sprite::Exists(std::string_view name) {
     return Content::Exists(SourceOf(name));
 }
 
+Sprite Sprite::Row(std::vector<Sprite> parts) {
+    if (parts.size() < 2) return parts.empty() ? Sprite() : parts.front();
+    Picture row;
+    for (const Sprite& part : parts) {
+        row.Name += (row.Name.empty() ? "" : "+") + part.Name();
+        row.Size = {row.Size.x + part.Size().x, part.Size().y};
+    }
+    row.Parts = std::move(parts);
+
+    Sprite sprite;
+    sprite.picture = std::make_shared<const Picture>(std::move(row));
+    return sprite;
+}
+
 const std::string& Sprite::Name() const {
     static const std::string NONE;
     return picture ? picture->Name : NONE;
@@ -98,7 +112,7 @@ Vec2 Sprite::Pivot() const {
 }
 
 void Sprite::Preload() const {
-    if (picture) preloads.push_back(picture);
+    if (picture && picture->Parts.empty()) preloads.push_back(picture);
 }
 
 std::vector<std::shared_ptr<const Sprite::Picture>> Sprite::TakePreloads() {

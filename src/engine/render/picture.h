@@ -17,6 +17,8 @@ public:
     /// By name, such as "props/piano". A missing picture is logged and yields none.
     static Sprite Load(std::string_view name);
     static bool Exists(std::string_view name);
+    /// Pictures of one height side by side, as a single picture. Its name joins theirs with "+".
+    static Sprite Row(std::vector<Sprite> parts);
 
     explicit operator bool() const { return picture != nullptr; }
     bool operator==(const Sprite&) const = default;
@@ -46,6 +48,8 @@ struct Sprite::Picture {
     Vec2 Pivot{0.5f, 0.5f};
     /// Baked pixels to one of its units.
     float Scale = 1;
+    /// Of a row, which has no pixels of its own.
+    std::vector<Sprite> Parts;
 };
 
 /// A picture's name.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/controls/image.h"
 #include "engine/ui/label.h"
 
 /// A focusable box. A `text` or `key` attribute gives it a label (".button__label"); it may hold any children.
@@ -11,11 +12,14 @@ public:
 
     /// The button's own label, made when it is first asked for.
     Label& Caption();
+    /// Shows a picture (".button__icon") before all else; an empty one takes it away.
+    void SetIcon(const Sprite& picture);
 
     bool SetAttribute(std::string_view name, std::string_view value) override;
 
 private:
     Ref<Label> caption;
+    Ref<Image> icon;
 };
 
 /// Runs `handler` on a click and on a navigation submit: `OnActivate(*backButton, this, &View::Back)`.
