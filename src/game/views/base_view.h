@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/task.h"
 #include "engine/scene/component.h"
 #include "engine/ui/ui_document.h"
 
@@ -42,7 +43,7 @@ protected:
     Ref<Element> _root;
 
 private:
-    void AdaptToScreen();
+    Task<> FollowScreen();
     void ApplySizeClasses();
     void ApplySafeArea();
     void ApplyAspect();
@@ -50,7 +51,5 @@ private:
     bool _startsOpen = false;
     Asset<PanelSettings> matchWidthPanelSettings;
     std::optional<Asset<PanelSettings>> _defaultPanelSettings;
-    int _lastAdaptedWidth = -1;
-    int _lastAdaptedHeight = -1;
     std::vector<Ref<Element>> _suppressedFocusables;
 };

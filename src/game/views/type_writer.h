@@ -29,7 +29,7 @@ public:
     static std::string BuildTextWithVisibleLimit(std::string_view text, int visibleCount);
 
 private:
-    static Task<> Reveal(Ref<Component> runner, TypeWriter* writer);
+    static Task<> Reveal(Ref<Component> runner, TypeWriter* writer, int length);
     void Finish();
 
     const Ref<Component> _runner;

@@ -66,6 +66,7 @@ protected:
 private:
     void Initialize();
     ViewData GetView(ViewSlot slot) const;
+    Ref<BaseView> Top() const;
     bool IsOnTop(const BaseView* view) const;
     Task<> OpenMainViewRoutine(Ref<BaseView> view);
     void ApplyFontScaleToDocumentRoot(int index);
