@@ -130,11 +130,8 @@ TEST_F(UiControls, ADropdownIsChosenFromByPointerAndByKeys) {
 TEST_F(UiControls, APopupThatIsDismissedChangesNothing) {
     const Ref<DropdownField> field = ShowDropdown("left: 100px; top: 100px");
     const std::function<void()> dismissals[] = {
-        [&] { PressKey("escape"); },
-        [&] { Click({1000, 1000}); },
-        [&] { field->Send<NavigationCancelEvent>(); },
-        [&] { field->SetVisible(false); },
-        [&] { field->Remove(); },
+        [&] { PressKey("escape"); },       [&] { Click({1000, 1000}); }, [&] { field->Send<NavigationCancelEvent>(); },
+        [&] { field->SetVisible(false); }, [&] { field->Remove(); },
     };
     for (const auto& dismiss : dismissals) {
         field->SetVisible(true);

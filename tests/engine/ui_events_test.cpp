@@ -107,11 +107,12 @@ TEST_F(UiEvents, ACaptorKeepsThePointerUntilItIsLiftedOrTheCaptorHidden) {
 TEST_F(UiEvents, PickingHeedsOrderClipsTransformsAndScale) {
     host.Size = {960, 540};
     Show(R"(<Element name="Floor" style="inset: 0"/>)", "#Floor { position: absolute }");
-    Show(R"(<Element name="Clip" style="overflow: hidden"><Element name="Wide" style="left: 50px; width: 300px"/></Element>
+    Show(
+        R"(<Element name="Clip" style="overflow: hidden"><Element name="Wide" style="left: 50px; width: 300px"/></Element>
             <Element name="Moved" style="translate: 400px 0; scale: 2"/>
             <Element name="Ghost" style="left: 800px" pickable="false"><Element name="Solid" style="width: 50px"/></Element>
             <Element name="Unseen" style="left: 1000px; visibility: hidden"/>)",
-         "Element Element { position: absolute; top: 0; width: 100px; height: 100px }");
+        "Element Element { position: absolute; top: 0; width: 100px; height: 100px }");
 
     const std::pair<float, std::string> cases[] = {{20, "Clip"},   {70, "Wide"},   {150, "Floor"}, {360, "Moved"},
                                                    {820, "Solid"}, {880, "Floor"}, {1050, "Floor"}};
@@ -154,8 +155,8 @@ TEST_F(UiEvents, NavigationTakesTheNearestUsableStopInLine) {
          "Element Element { flex-direction: row } Button { width: 100px; height: 60px }");
 
     const std::pair<std::string, std::string> walk[] = {
-        {"downArrow", "A"},  {"leftArrow", "A"},    {"rightArrow", "C"}, {"downArrow", "F"},
-        {"leftArrow", "D"},  {"downArrow", "Wide"}, {"downArrow", "Wide"}, {"tab", "A"}, {"tab", "C"}};
+        {"downArrow", "A"},    {"leftArrow", "A"},    {"rightArrow", "C"}, {"downArrow", "F"}, {"leftArrow", "D"},
+        {"downArrow", "Wide"}, {"downArrow", "Wide"}, {"tab", "A"},        {"tab", "C"}};
     for (const auto& [key, name] : walk) {
         PressKey(key);
         EXPECT_EQ(FocusedName(), name) << key;

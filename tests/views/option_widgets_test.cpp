@@ -55,10 +55,11 @@ TEST_F(OptionWidgets, ASelectorWrapsAndNeverReadsOutsideItsOptions) {
 }
 
 TEST_F(OptionWidgets, TheFocusLoopsOverTheUsableRows) {
-    Show(R"(<Element name="Rows"><Element><Button name="A"/><Button/></Element><Element enabled="false"><Button/></Element>
+    Show(
+        R"(<Element name="Rows"><Element><Button name="A"/><Button/></Element><Element enabled="false"><Button/></Element>
             <Element><Label/></Element><Element><Element><Button name="B"/></Element></Element></Element>
             <Button name="Outside"/>)",
-         "Button { height: 50px }");
+        "Button { height: 50px }");
     FocusLoopNavigation loop(Find("Rows"));
     Find("A")->Focus();
     for (const auto& [key, name] : {std::pair("downArrow", "B"), {"downArrow", "A"}, {"upArrow", "B"}}) {

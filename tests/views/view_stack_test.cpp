@@ -2,6 +2,7 @@
 #include "game/saving/save_manager.h"
 #include "game/views/ui_system.h"
 #include "support/interface_test.h"
+#include "support/start_save_manager.h"
 
 using testing::ElementsAre;
 
@@ -87,7 +88,7 @@ TEST_F(ViewStack, AMainViewOpensAtOnceAndClearsTheStackAFrameLater) {
 }
 
 TEST_F(ViewStack, AnInterfaceSizeIsStoredAndReachesEveryViewAndHost) {
-    Instantiate(R"({"components": {"SaveManager": {}}})");
+    StartSaveManager(engine);
     ui->SetUiSmall();
     ui->SetUiLarge();
 

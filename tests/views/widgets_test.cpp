@@ -114,7 +114,8 @@ TEST_F(Typing, OnlyTheLastStartCompletesAndOnlyOnce) {
 using Widgets = InterfaceTest;
 
 TEST_F(Widgets, ATooltipIsPlacedOverItsAnchorsWithinItsParent) {
-    const Ref<Element> root = Show(R"(<Element style="left: 30px; top: 20px"><Element name="Tip" style="position: absolute">
+    const Ref<Element> root =
+        Show(R"(<Element style="left: 30px; top: 20px"><Element name="Tip" style="position: absolute">
         <Label name="Title"/><Label name="Body"/></Element></Element>
         <Element name="Row" style="top: 300px; height: 50px"><Element name="Icon" style="width: 100px"/></Element>)");
     TooltipView tooltip(*root, "Tip", "Title", "Body");
@@ -140,7 +141,8 @@ TEST_F(Widgets, ATitleWigglesUnderThePointerAndComesToRest) {
 }
 
 TEST_F(Widgets, EachPressRestartsTheRippleUnderThePointer) {
-    Instantiate(R"({"children": [{"template": "scenes/main/controls.json"}, {"template": "scenes/main/touch_effect.json"}]})");
+    Instantiate(
+        R"({"children": [{"template": "scenes/main/controls.json"}, {"template": "scenes/main/touch_effect.json"}]})");
     Step(3);
     for (const Vec2 point : {Vec2(300, 200), Vec2(900, 700)}) {
         Point(Down, point);

@@ -1,7 +1,5 @@
 #include "engine/host/engine.h"
 
-#include <algorithm>
-
 #include "engine/core/assets.h"
 #include "engine/core/background.h"
 #include "engine/core/clock.h"
@@ -75,11 +73,9 @@ void Engine::Draw() {
     DrawList& list = host.BeginDrawing();
     Guarded([&] { DrawWorld(list); });
 
-    std::vector<Ref<Overlay>> overlays = Scene::FindAll<Overlay>();
-    std::ranges::stable_sort(overlays, {}, [](const Ref<Overlay>& overlay) { return overlay->SortingOrder; });
-    for (const Ref<Overlay>& overlay : overlays) {
+    for (const Ref<Overlay>& overlay : Overlay::BackToFront()) {
         list.PopAll(); // one that failed halfway must not shift or clip the next
-        if (overlay && overlay->IsActiveAndEnabled()) Guarded([&] { overlay->Draw(list); });
+        Guarded([&] { overlay->Draw(list); });
     }
     host.EndDrawing();
 }

@@ -10,6 +10,9 @@ public:
     /// Higher is drawn later, and is asked first about the pointer.
     int SortingOrder = 0;
 
+    /// The active and enabled ones.
+    static std::vector<Ref<Overlay>> BackToFront();
+
     void Read(const Data& data) override { data.Read("sortingOrder", SortingOrder); }
 
     /// The list's transform is the identity: pixels from the top left.

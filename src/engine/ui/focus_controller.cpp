@@ -1,7 +1,6 @@
 #include "engine/ui/focus_controller.h"
 
 #include "engine/core/clock.h"
-#include "engine/ui/ui_document.h"
 
 namespace {
 struct FocusState {
@@ -32,7 +31,7 @@ bool FocusController::MovedThisFrame() {
 }
 
 bool FocusController::CanFocus(Element& element) {
-    return element.IsFocusable() && element.GetPanel() && element.IsEnabledInHierarchy() && element.IsShown();
+    return element.IsFocusable() && element.IsEnabledInHierarchy() && element.IsShown();
 }
 
 void FocusController::MoveTo(Ref<Element> target) {

@@ -67,7 +67,7 @@ void Hover(Pointer& pointer, Ref<Element> element, const PointerSample& sample) 
 Ref<Element> Aim(Pointer& pointer) {
     const PointerSample sample = *pointer.Sample;
     Ref<Element>& captor = pointer.Captor;
-    if (captor && !(captor->GetPanel() && captor->IsShown())) {
+    if (captor && !captor->IsShown()) {
         Send<PointerCancelEvent>(std::exchange(captor, nullptr), sample);
     }
 

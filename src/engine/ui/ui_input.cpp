@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/scene/scene.h"
 #include "engine/ui/focus_controller.h"
 #include "engine/ui/focus_navigation.h"
 #include "engine/ui/pointer_router.h"
@@ -10,9 +9,7 @@
 
 namespace {
 std::vector<Ref<Overlay>> OverlaysFromTop() {
-    std::vector<Ref<Overlay>> overlays = Scene::FindAll<Overlay>();
-    std::erase_if(overlays, [](Overlay* overlay) { return !overlay->IsActiveAndEnabled(); });
-    std::ranges::stable_sort(overlays, {}, [](Overlay* overlay) { return overlay->SortingOrder; });
+    std::vector<Ref<Overlay>> overlays = Overlay::BackToFront();
     std::ranges::reverse(overlays);
     return overlays;
 }
@@ -27,9 +24,7 @@ std::vector<Element*> PanelsFromTop() {
 
 void DropUnusableFocus() {
     const Ref<Element> focused = FocusController::Focused();
-    if (!focused) return;
-    const bool isLive = std::ranges::count(PanelsFromTop(), focused->GetPanel().Get()) > 0;
-    if (!isLive || !FocusController::CanFocus(*focused)) FocusController::MoveTo(nullptr);
+    if (focused && !FocusController::CanFocus(*focused)) FocusController::MoveTo(nullptr);
 }
 
 /// Where navigation starts when nothing has the focus: where it left off, or else in the topmost document.

@@ -31,8 +31,10 @@ void ModalWindowManipulator::Answer(UiEvent& event, const Event<>& answer) {
 }
 
 BaseModal::BaseModal(Ref<Element> root, Callback onConfirm, Callback onCancel)
-    : _root(root), _modalWindowManipulator(root->AddManipulator<ModalWindowManipulator>(root)),
-      _onConfirm(std::move(onConfirm)), _onCancel(std::move(onCancel)) {
+    : _root(root),
+      _modalWindowManipulator(root->AddManipulator<ModalWindowManipulator>(root)),
+      _onConfirm(std::move(onConfirm)),
+      _onCancel(std::move(onCancel)) {
     _root->SetFocusable(true);
     _modalWindowManipulator->OnConfirm.Add(this, &BaseModal::OnConfirm);
     _modalWindowManipulator->OnCancel.Add(this, &BaseModal::OnCancel);

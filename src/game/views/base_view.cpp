@@ -125,7 +125,9 @@ Task<> BaseView::FollowScreen() {
 }
 
 void BaseView::ApplySizeClasses() {
-    const auto sizeOf = [](int pixels, int small, int medium) { return pixels <= small ? 0 : pixels <= medium ? 1 : 2; };
+    const auto sizeOf = [](int pixels, int small, int medium) {
+        return pixels <= small ? 0 : pixels <= medium ? 1 : 2;
+    };
     ChooseClass(*_root, {"width-sm", "width-md", "width-lg"}, sizeOf(Screen::Width(), 1280, 1920));
     ChooseClass(*_root, {"height-sm", "height-md", "height-lg"}, sizeOf(Screen::Height(), 800, 1080));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/application.h"
 #include "engine/scene/scene_template.h"
+#include "game/platform/web_addresses.h"
 #include "game/sound/audio_bindings.h"
 
 REGISTER_COMPONENT(FeedbackButton);
@@ -23,7 +24,7 @@ void FeedbackButton::OnEnable() {
 
 void FeedbackButton::OnClick() {
     PlaySound(AudioBindings::UI::clickEvent());
-    Application::Host().OpenUrl(appUrl);
+    Application::Host().OpenUrl(appUrl.empty() ? WebAddresses::Feedback() : appUrl);
 }
 
 void FeedbackButton::OnHover() {

@@ -17,5 +17,6 @@ private:
     UiTemplate buttonTemplate;
     Ref<Element> copy;
     Ref<UiDocument> targetDocument;
+    /// Empty for the game's own feedback page.
     std::string appUrl;
 };

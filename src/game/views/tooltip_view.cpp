@@ -2,7 +2,8 @@
 
 TooltipView::TooltipView(Element& root, std::string_view tooltipName, std::string_view titleName,
                          std::string_view bodyName)
-    : _tooltip(root.Find(tooltipName)), _titleLabel(titleName.empty() ? nullptr : _tooltip->Find<Label>(titleName)),
+    : _tooltip(root.Find(tooltipName)),
+      _titleLabel(titleName.empty() ? nullptr : _tooltip->Find<Label>(titleName)),
       _bodyLabel(_tooltip->Find<Label>(bodyName)) {
     Hide();
 }

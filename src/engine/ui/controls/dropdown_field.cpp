@@ -77,7 +77,7 @@ private:
 
     Task<> CloseWhenAbandoned() {
         co_await Until([this] {
-            return !field || !field->GetPanel() || !field->IsShown() || !field->IsEnabledInHierarchy() ||
+            return !field || !field->IsShown() || !field->IsEnabledInHierarchy() ||
                    !Contains(UiInput::FocusedElement());
         });
         if (!field) {
