@@ -1,7 +1,7 @@
 #include "support/interface_test.h"
 
 namespace {
-constexpr std::string_view ACTIONS = R"({"name": "Test", "maps": [{"name": "UI",
+constexpr std::string_view ACTIONS = R"({"version": 1, "name": "Test", "maps": [{"name": "UI",
     "actions": [{"name": "Navigate", "type": "PassThrough"}, {"name": "Submit", "type": "Button"},
                 {"name": "Cancel", "type": "Button"}],
     "bindings": [{"action": "Submit", "path": "<Keyboard>/enter"}, {"action": "Cancel", "path": "<Keyboard>/escape"}]

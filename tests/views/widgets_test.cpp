@@ -1,5 +1,6 @@
 #include "engine/core/clock.h"
 #include "engine/localization/localization.h"
+#include "game/controls/input_manager.h"
 #include "game/views/base_modal.h"
 #include "game/views/label_wiggle_effect_manipulator.h"
 #include "game/views/notification_system.h"
@@ -143,7 +144,9 @@ TEST_F(Widgets, ATitleWigglesUnderThePointerAndComesToRest) {
 TEST_F(Widgets, EachPressRestartsTheRippleUnderThePointer) {
     Instantiate(
         R"({"children": [{"template": "scenes/main/controls.json"}, {"template": "scenes/main/touch_effect.json"}]})");
-    Step(3);
+    Step();
+    InputManager::Instance()->RequestInput(CurrentActionMap::UI);
+    Step(2);
     for (const Vec2 point : {Vec2(300, 200), Vec2(900, 700)}) {
         Point(Down, point);
         EXPECT_LT(Distance(CenterOf("Ripple"), point), 0.01f);

@@ -8,8 +8,11 @@
 #include "engine/ui/ui_document.h"
 
 namespace {
-/// How much further a stop seems for each unit that it lies out of line, and that its middle does.
-constexpr float OUT_OF_LINE_COST = 4;
+/// Two elements are in line when they overlap sideways by more than this, which a focused one's growth does not.
+constexpr float LEAST_OVERLAP = 8;
+/// How much further a stop seems when it is out of line, and for each unit of its gap and of its middle's offset.
+constexpr float OUT_OF_LINE_COST = 400;
+constexpr float GAP_COST = 2;
 constexpr float OFF_CENTRE_COST = 0.1f;
 
 void CollectStops(Element& element, std::vector<Element*>& stops) {
@@ -31,12 +34,12 @@ Rect BoundsFacing(const Element& element, NavigationDirection direction) {
 
 std::optional<float> CostOfGoingRight(const Rect& from, const Rect& to) {
     // Neighbours may overlap a little, but one that is merely wider or out of line is not "to the right".
-    if (to.X <= from.Center().x && to.Center().x <= from.XMax()) return std::nullopt;
-    if (to.X <= from.X || to.XMax() <= from.XMax()) return std::nullopt;
+    if (to.X <= from.Center().x) return std::nullopt;
 
     const float ahead = std::max(0.0f, to.X - from.XMax());
-    const float aside = std::max({0.0f, to.Y - from.YMax(), from.Y - to.YMax()});
-    return ahead + aside * OUT_OF_LINE_COST + std::abs(to.Center().y - from.Center().y) * OFF_CENTRE_COST;
+    const float gap = std::max(to.Y - from.YMax(), from.Y - to.YMax());
+    const float aside = gap < -LEAST_OVERLAP ? 0 : OUT_OF_LINE_COST + gap * GAP_COST;
+    return ahead + aside + std::abs(to.Center().y - from.Center().y) * OFF_CENTRE_COST;
 }
 } // namespace
 
