@@ -11,6 +11,19 @@
 REGISTER_COMPONENT(BoxCollider);
 REGISTER_COMPONENT(PolygonCollider);
 
+namespace {
+Rect BoundsAround(const std::vector<Vec2>& points) {
+    if (points.empty()) return {};
+    Vec2 min = points.front();
+    Vec2 max = min;
+    for (const Vec2 point : points) {
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    return Rect::FromCorners(min, max);
+}
+} // namespace
+
 Ref<Collider> Collider::At(Vec2 worldPoint, std::string_view layer) {
     const auto nearness = [](const Collider& collider) {
         return std::pair(collider.Order, -collider.Object().Position().y);
@@ -41,10 +54,14 @@ void BoxCollider::Read(const Data& data) {
 }
 
 Rect BoxCollider::LocalBounds() const {
-    Rect picture;
-    if (const auto worldToLocal = Object().LocalToWorld().Inverse(); fit && worldToLocal) {
-        picture = (*worldToLocal * fit->Object().LocalToWorld()).BoundsOf(fit->LocalBounds());
+    std::vector<Vec2> corners;
+    const auto worldToLocal = Object().LocalToWorld().Inverse();
+    for (const Ref<SpriteRenderer>& renderer : fit) {
+        if (!renderer || !worldToLocal) continue;
+        const Rect bounds = (*worldToLocal * renderer->Object().LocalToWorld()).BoundsOf(renderer->LocalBounds());
+        corners.insert(corners.end(), {bounds.Min(), bounds.Max()});
     }
+    const Rect picture = BoundsAround(corners);
     const Vec2 center = picture.Center() + offset;
     const Vec2 half = glm::max(picture.Size(), size) / 2.0f;
     return Rect::FromCorners(center - half, center + half);
@@ -68,12 +85,5 @@ bool PolygonCollider::ContainsLocal(Vec2 point) const {
 }
 
 Rect PolygonCollider::LocalBounds() const {
-    if (points.empty()) return {};
-    Vec2 min = points.front();
-    Vec2 max = min;
-    for (const Vec2 point : points) {
-        min = glm::min(min, point);
-        max = glm::max(max, point);
-    }
-    return Rect::FromCorners(min, max);
+    return BoundsAround(points);
 }

@@ -27,7 +27,7 @@ protected:
     virtual Rect LocalBounds() const = 0;
 };
 
-/// A rectangle of "size" around "offset". With "fit" it covers that renderer's picture, and "size" is the least.
+/// A rectangle of "size" around "offset". With "fit" it covers those renderers' pictures, and "size" is the least.
 class BoxCollider : public Collider {
 public:
     void Read(const Data& data) override;
@@ -39,7 +39,7 @@ protected:
 private:
     Vec2 offset{0, 0};
     Vec2 size{1, 1};
-    Ref<SpriteRenderer> fit;
+    std::vector<Ref<SpriteRenderer>> fit;
 };
 
 class PolygonCollider : public Collider {
