@@ -34,6 +34,13 @@ std::string KeyName(const SDL_Keysym& key) {
     return name;
 }
 
+/// Fingers on a laptop's touchpad move the mouse: they are not on the screen.
+bool IsTouchscreen(SDL_TouchID device) {
+    if (device == SDL_MOUSE_TOUCHID) return false;
+    // SDL crashes when asked about a touch device while it has no video.
+    return !SDL_WasInit(SDL_INIT_VIDEO) || SDL_GetTouchDeviceType(device) <= SDL_TOUCH_DEVICE_DIRECT;
+}
+
 float AxisValue(Sint16 raw) {
     return std::max(static_cast<float>(raw) / SDL_JOYSTICK_AXIS_MAX, -1.0f);
 }
@@ -100,8 +107,7 @@ void SdlDevices::OnMouse(const SDL_Event& event) {
 void SdlDevices::OnFinger(const SDL_Event& event) {
     using enum PointerSample::Kind;
     const SDL_TouchFingerEvent& touch = event.tfinger;
-    // Fingers on a laptop's touchpad move the mouse: they are not on the screen.
-    if (touch.touchId == SDL_MOUSE_TOUCHID || SDL_GetTouchDeviceType(touch.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
+    if (!IsTouchscreen(touch.touchId)) return;
 
     const std::pair key{touch.touchId, touch.fingerId};
     if (event.type == SDL_FINGERDOWN) {

@@ -37,7 +37,7 @@ public:
             input.Move = held;
             nextRepeat = InputSystem::Now() + REPEAT_INTERVAL;
         } else if (!input.Move) {
-            ReadKeys(input);
+            input.Move = KeyMove();
         }
         return input;
     }
@@ -56,15 +56,15 @@ private:
     }
 
     /// The keyboard moves the focus without any binding, and repeats by itself.
-    static void ReadKeys(NavigationInput& input) {
+    static std::optional<NavigationDirection> KeyMove() {
         for (const KeySample& sample : Devices::KeySamples()) {
-            if (sample.Key == "tab") input.Move = sample.Shift ? Previous : Next;
-            if (sample.Key == "leftArrow") input.Move = Left;
-            if (sample.Key == "rightArrow") input.Move = Right;
-            if (sample.Key == "upArrow") input.Move = Up;
-            if (sample.Key == "downArrow") input.Move = Down;
+            if (sample.Key == "tab") return sample.Shift ? Previous : Next;
+            if (sample.Key == "leftArrow") return Left;
+            if (sample.Key == "rightArrow") return Right;
+            if (sample.Key == "upArrow") return Up;
+            if (sample.Key == "downArrow") return Down;
         }
-        input.IsArrowKey = input.Move && input.Move != Next && input.Move != Previous;
+        return std::nullopt;
     }
 
     InputAction& navigate;

@@ -10,8 +10,6 @@ enum class NavigationDirection { Left, Up, Right, Down, Next, Previous };
 struct NavigationInput {
     /// Repeats while the stick or key is held.
     std::optional<NavigationDirection> Move;
-    /// The move came from an arrow key, which a focused text field wants for its caret.
-    bool IsArrowKey = false;
     bool Submit = false;
     bool Cancel = false;
 };
