@@ -26,12 +26,13 @@ protected:
 
     /// 400 wide, with one character and the bubble "Hi, you."
     static std::string Panel(std::string_view name, std::string_view components = "") {
-        return fmt::format(R"({{"name": "{}", "template": "cutscenes/parts.json#panel", "with": {{"box": [0, 0, 400, 400]}},
+        return fmt::format(
+            R"({{"name": "{}", "template": "cutscenes/parts.json#panel", "with": {{"box": [0, 0, 400, 400]}},
             "components": {{{}}}, "children": [
                 {{"name": "Character", "template": "cutscenes/parts.json#character"}},
                 {{"name": "Bubble", "template": "cutscenes/parts.json#bubble", "with": {{"emotion": "Happy"}},
                  "children": [{{"name": "Line", "components": {{"CanvasText": {{"text": "Hi, you."}}}}}}]}}]}})",
-                           name, components);
+            name, components);
     }
     static std::string NewPage(std::string_view name) {
         return Panel(name, R"("ComicPanelSequence": {"isNewPage": true})");

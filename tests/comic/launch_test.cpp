@@ -41,7 +41,8 @@ TEST_F(ComicGateTest, AMissingOrBrokenTemplateStillLetsTheLevelStart) {
     WriteContent("garbled.json", "{");
     WriteContent("unknown.json", R"({"name": "Comic", "components": {"Nonsense": {}}})");
     WriteContent("undirected.json", R"({"name": "Comic"})");
-    AddGate(R"({"levelIndex": 0, "cutsceneTemplate": "missing.json"}, {"levelIndex": 1, "cutsceneTemplate": "garbled.json"},
+    AddGate(
+        R"({"levelIndex": 0, "cutsceneTemplate": "missing.json"}, {"levelIndex": 1, "cutsceneTemplate": "garbled.json"},
                {"levelIndex": 2, "cutsceneTemplate": "unknown.json"}, {"levelIndex": 3, "cutsceneTemplate": "undirected.json"})");
     for (int level = 0; level < 4; ++level) {
         EXPECT_TRUE(Open(level));
@@ -57,8 +58,8 @@ TEST_F(ComicGateTest, UnderRapidTappingItCompletesOnceAndTheOverlayGoesThoughAll
                               R"({"advanceUnit": "Page", "pageTransitionGate": "Click"})"};
     std::vector<std::string> entries;
     for (int i = 0; i < 3; ++i) {
-        entries.push_back(fmt::format(R"({{"levelIndex": {}, "cutsceneTemplate": "comic.json", "advanceSettings": {}}})",
-                                      i, settings[i]));
+        entries.push_back(fmt::format(
+            R"({{"levelIndex": {}, "cutsceneTemplate": "comic.json", "advanceSettings": {}}})", i, settings[i]));
     }
     WriteContent("comic.json", Comic({Panel("A"), Panel("B"), NewPage("C"), BLACK_PANEL}));
     AddGate(fmt::format("{}", fmt::join(entries, ",")));

@@ -7,14 +7,14 @@ namespace {
 TEST(ComicTextReveal, TypesOnScheduleAndByWholeCharacters) {
     const ComicCutsceneTiming timing;
     EXPECT_NEAR(ComicTextReveal::ComputeRevealDuration("Hi, you.", timing), 0.590476, 1e-5);
-    const std::pair<float, int> shown[] = {{0, 0},   {0.001f, 1}, {0.03f, 2}, {0.05f, 3}, {0.1f, 3},
+    const std::pair<float, int> shown[] = {{0, 0},    {0.001f, 1}, {0.03f, 2}, {0.05f, 3}, {0.1f, 3},
                                            {0.2f, 4}, {0.25f, 6},  {0.3f, 8},  {9, 8}};
     for (const auto& [elapsed, count] : shown) {
         EXPECT_EQ(ComicTextReveal::VisibleAtElapsed("Hi, you.", timing, elapsed), count) << elapsed;
     }
 
-    const std::tuple<const char*, int, int> texts[] = {
-        {"", 0, 0}, {"a\\nb", 4, 3}, {"a\\", 2, 2}, {"a\r\nb", 3, 3}, {"¿ñ🐈", 3, 3}, {"<b>a</b>", 8, 8}};
+    const std::tuple<const char*, int, int> texts[] = {{"", 0, 0},       {"a\\nb", 4, 3}, {"a\\", 2, 2},
+                                                       {"a\r\nb", 3, 3}, {"¿ñ🐈", 3, 3},   {"<b>a</b>", 8, 8}};
     for (const auto& [text, count, steps] : texts) {
         EXPECT_EQ(ComicTextReveal::CountVisibleCharacters(text), count) << text;
         EXPECT_NEAR(ComicTextReveal::ComputeRevealDuration(text, {.charsPerSecond = 0}), 0.03 * steps, 1e-5) << text;
@@ -25,7 +25,8 @@ TEST_F(ComicTest, OnePanelPlaysOnScheduleEvenWhileGameTimeStands) {
     host.FrameSeconds = 0.005;
     Time::SetScale(0);
     std::vector<std::tuple<int, int, int>> voices;
-    ComicCutsceneAudio::OnTextPop.Add(this, [&](int who, int how, int length) { voices.emplace_back(who, how, length); });
+    ComicCutsceneAudio::OnTextPop.Add(this,
+                                      [&](int who, int how, int length) { voices.emplace_back(who, how, length); });
     Play(Comic({Panel("A")}));
 
     const std::pair<double, std::function<bool()>> schedule[] = {
@@ -62,7 +63,8 @@ TEST_F(ComicTest, AWipeMovesTheFillAndTheMaskTogether) {
 
 TEST_F(ComicTest, IdleMotionSwingsBetweenItsScalesUntilStopped) {
     const auto idle = Instantiate(Panel("A", R"("ComicPanelIdleMotion":
-        {"motionType": "ZoomIn", "zoomIntensity": 0.06, "safetyOverscale": 0.06})"))->Get<ComicPanelIdleMotion>();
+        {"motionType": "ZoomIn", "zoomIntensity": 0.06, "safetyOverscale": 0.06})"))
+                          ->Get<ComicPanelIdleMotion>();
     const Vec3& scale = Scene::Find("Background")->LocalScale;
     idle->PlayIdle();
     StepSeconds(5);
@@ -79,7 +81,8 @@ TEST_F(ComicTest, PagesCountSlotsAndANewPageHidesThoseBefore) {
                            ->Get<ComicCutsceneStage>();
     const auto segments = ComicCutscenePlayback::BuildSegments(stage);
     std::vector<std::array<int, 3>> places;
-    for (const auto& segment : segments) places.push_back({segment.PanelIndex, segment.PageIndex, segment.PageStartIndex});
+    for (const auto& segment : segments)
+        places.push_back({segment.PanelIndex, segment.PageIndex, segment.PageStartIndex});
     EXPECT_EQ(places, (decltype(places){{0, 0, 0}, {1, 1, 1}, {3, 1, 1}, {4, 1, 1}, {5, 2, 5}}));
     EXPECT_EQ(ComicCutscenePlayback::GetLastContentSegmentIndexOnPage(segments, 1, 1), 2);
     EXPECT_EQ(ComicCutscenePlayback::FindNextContentSegmentIndex(segments, 2), 4);

@@ -80,7 +80,8 @@ void ComicBalloon::KeepInsidePanel() {
 
     const Rect panel = rect->Parent()->LocalRect();
     const Vec2 corner = rect->LocalToParent().Origin + rect->LocalRect().Min();
-    const Vec2 inside = glm::max(glm::min(corner, panel.Max() - PANEL_MARGIN - rect->SizeDelta), panel.Min() + PANEL_MARGIN);
+    const Vec2 inside =
+        glm::max(glm::min(corner, panel.Max() - PANEL_MARGIN - rect->SizeDelta), panel.Min() + PANEL_MARGIN);
     rect->AnchoredPosition += inside - corner;
 }
 
@@ -88,7 +89,8 @@ void ComicBalloon::Draw(DrawList& list, const Rect& area) {
     // All the ink first, so that no line parts the tail from the balloon.
     for (const auto& [inset, color] : {std::pair(0.0f, ink), std::pair(outline, Tint)}) {
         const float corner = std::max(std::min(radius, area.Height / 2) - inset, 0.0f);
-        list.DrawBox(area.Shrunk({inset, inset, inset, inset}), {.Fill = color, .Radii = {corner, corner, corner, corner}});
+        list.DrawBox(area.Shrunk({inset, inset, inset, inset}),
+                     {.Fill = color, .Radii = {corner, corner, corner, corner}});
         DrawTail(list, area, inset, color);
     }
 }

@@ -45,7 +45,8 @@ void ComicCharacterReveal::AppendReveal(const Sequence& master, const ComicCutsc
     if (animation == FadeFill) reveal.Join(FillTo(Get<CanvasImage>(), 1, timing.charInDuration, timing.charInEase));
     if (animation == FadeScale && rest) {
         // The panel's activation may set the hidden scale between now and then.
-        reveal.JoinCallback([object = Ref<SceneObject>(&Object()), start = Object().LocalScale] { object->LocalScale = start; });
+        reveal.JoinCallback(
+            [object = Ref<SceneObject>(&Object()), start = Object().LocalScale] { object->LocalScale = start; });
         reveal.Join(ComicTweenUi::Scale(Get<LayoutRect>(), rest->scale.x, timing.charInDuration, timing.charInEase));
     }
     master.Join(reveal.SetLink(link));

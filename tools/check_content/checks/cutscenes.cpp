@@ -1,4 +1,4 @@
-#include "content_check.h"
+#include "check_content/content_check.h"
 #include "engine/localization/localization.h"
 #include "engine/scene/canvas/layout_rect.h"
 #include "packages/comic/comic_balloon.h"
