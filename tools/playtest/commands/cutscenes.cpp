@@ -23,7 +23,10 @@ void Preview(Driver& driver, const Arguments& arguments) {
     driver.WaitUntil([] { return InputManager::Instance() != nullptr; }, "the main scene has not loaded");
     const auto cutscene = ComicCutsceneLauncher::LoadTemplate(fmt::format("cutscenes/{}.json", arguments[0]));
     if (!cutscene) Fail("there is no such cutscene");
+    // As in the menus, from which a cutscene is otherwise opened.
+    InputManager::Instance()->RequestInput(CurrentActionMap::UI);
     ComicCutscenePreviewRunner::PlaySingle(cutscene, 1, nullptr);
+    driver.Step(); // an earlier preview goes at the end of the frame
 }
 
 void WaitForPage(Driver& driver, const Arguments& arguments) {
