@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <set>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/rich_text.h"
 
 namespace {
@@ -40,6 +42,25 @@ TEST(TextLayout, CaretsCountCharactersAndFollowLinesAndAlignment) {
     EXPECT_EQ(text.CaretAt(3).Y, 40);
     for (int i = 0; i <= 4; ++i) EXPECT_EQ(text.CharacterAt(text.CaretAt(i).Center()), i);
     EXPECT_GT(TextLayout("", {}).CaretAt(0).Height, 0);
+}
+
+TEST(TextLayout, GrowingTextSharesAFewRastersAndIsPixelExactOnceAtRest) {
+    const TextLayout text("H", {.Size = 20});
+    const auto draw = [&](float scale) {
+        DrawList list;
+        list.Begin({1000, 1000});
+        list.Push(Affine::Scaling(Vec2(scale)));
+        list.DrawText(text, {10.3f, 10.3f});
+        return list.Triangles();
+    };
+    std::set<std::shared_ptr<const Bitmap>> rasters;
+    for (int frame = 0; frame <= 100; ++frame) rasters.insert(draw(1 + float(frame) / 100).Pieces.at(0).With.Pixels);
+    EXPECT_LE(rasters.size(), 4);
+
+    const Mesh atRest = draw(2);
+    const Mesh::Piece& glyph = atRest.Pieces.at(0);
+    EXPECT_NEAR(glyph.Bounds.Height, float(glyph.With.Pixels->Size.y), 0.01);
+    EXPECT_NEAR(glyph.Bounds.Y, std::round(glyph.Bounds.Y), 0.01);
 }
 
 TEST(RichText, BrokenMarkupAndBytesAreHarmless) {

@@ -12,6 +12,7 @@ void CanvasImage::Read(const Data& data) {
     data.Read("sprite", Picture);
     data.Read("fit", Fit);
     data.Read("mirrored", Mirrored);
+    data.Read("frameWidth", FrameWidth);
     data.Read("fill", Fill);
     data.Read("fillOrigin", FillOrigin);
     data.Read("fillAmount", FillAmount);
@@ -20,6 +21,10 @@ void CanvasImage::Read(const Data& data) {
 void CanvasImage::Draw(DrawList& list, const Rect& area) {
     const Rect shown = FilledPart(area);
     if (shown.IsEmpty()) return;
+    if (!Picture && FrameWidth > 0) {
+        return list.DrawBox(shown, {.BorderWidths = {FrameWidth, FrameWidth, FrameWidth, FrameWidth},
+                                    .BorderColors = {Tint, Tint, Tint, Tint}});
+    }
     if (!Picture) return list.DrawBox(shown, {.Fill = Tint});
 
     const bool clipped = shown != area || Fit == ImageFit::Cover;

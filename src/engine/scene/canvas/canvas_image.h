@@ -16,6 +16,8 @@ public:
     Sprite Picture;
     ImageFit Fit = ImageFit::Stretch;
     bool Mirrored = false;
+    /// Above 0, the rectangle is only a frame of that width.
+    float FrameWidth = 0;
 
     /// A filled image shows only `FillAmount` of its rectangle, from its origin: 0 is left or bottom, 1 the other side.
     FillMethod Fill = FillMethod::None;
