@@ -1,0 +1,308 @@
+#include "game/menus/case_select_view.h"
+
+#include "engine/scene/scene_template.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/element_tweens.h"
+#include "game/controls/input_manager.h"
+#include "game/puzzle/gameplay_state.h"
+#include "game/saving/save_manager.h"
+#include "game/sound/audio_bindings.h"
+#include "game/views/label_wiggle_effect_manipulator.h"
+#include "game/views/ui_system.h"
+
+REGISTER_COMPONENT(CaseSelectView);
+
+namespace {
+const UserState& User() {
+    return SaveManager::Instance()->UserState();
+}
+
+void PlayHover() {
+    PlaySound(AudioBindings::UI::hoverEvent());
+}
+} // namespace
+
+CaseSelectConfirmationModal::CaseSelectConfirmationModal(Ref<Element> root, Callback onConfirm, Callback onCancel)
+    : BaseModal(root, std::move(onConfirm), std::move(onCancel)) {
+    visibilityClassName = "hidden";
+    _okButton = root->Find("OkBtn");
+    _cancelButton = root->Find("CancelBtn");
+    _okButton->On<ClickEvent>().Add(this, &BaseModal::OnConfirm);
+    _cancelButton->On<ClickEvent>().Add(this, &BaseModal::OnCancel);
+    for (Element* button : {_okButton, _cancelButton}) {
+        button->On<PointerEnterEvent>().Add(this, &BaseModal::OnButtonHover);
+    }
+}
+
+void CaseSelectView::Read(const Data& data) {
+    BaseView::Read(data);
+    data.Read("levelItemTemplate", levelItemTemplate);
+    data.Read("levelSelectStartPosition", levelSelectStartPosition);
+}
+
+void CaseSelectView::Awake() {
+    BaseView::Awake();
+    _root->AddClass("inactive");
+    const Ref<Element> title = _root->Find("TitleFrameLabel");
+    title->AddManipulator<LabelWiggleEffectManipulator>(title);
+    caseResultImage = _root->Find("CaseResultImage");
+    coveredImage = _root->Find("CoveredImage");
+
+    backButton = _root->Find("BackBtn");
+    OnActivate(*backButton, this, &CaseSelectView::CloseCaseSelect);
+    confirmButton = _root->Find("ConfirmBtn");
+    confirmButton->On<ClickEvent>().Add(this, [this] {
+        PlaySound(AudioBindings::LevelSelect::clickPlayEvent());
+        ConfirmSelection();
+    });
+    for (Element* button : {backButton, confirmButton}) button->On<PointerEnterEvent>().Add(this, PlayHover);
+
+    levels.emplace(*_root, levelItemTemplate, levelSelectStartPosition);
+    levels->OnStart.Add(this, &CaseSelectView::ConfirmSelection);
+    levels->OnSelected.Add(this, &CaseSelectView::OnLevelSelected);
+    _caseSelectConfirmationModal.emplace(
+        _root->Find("RepeatCaseConfirmation"), [this] { OnRepeatConfirmed(); }, [this] { OnRepeatCanceled(); });
+}
+
+void CaseSelectView::Start() {
+    const auto actions = InputManager::Instance()->UI();
+    actions.Tab().Performed.Add(this, &CaseSelectView::OnTab);
+    actions.Cancel().Performed.Add(this, &CaseSelectView::OnCancel);
+}
+
+// Showing a case
+
+void CaseSelectView::CreateCaseTitles(std::vector<Asset<CaseModel>> cases) {
+    _cases = std::move(cases);
+    caseTitles.clear();
+    const Ref<Element> container = _root->Find("CaseTitleContainer");
+    for (int i = 0; i < std::ssize(_cases); ++i) {
+        const Ref<Element> tab = container->Find(fmt::format("CaseTitle_{}", i));
+        if (!tab) continue;
+        tab->UserData = i;
+        tab->On<ClickEvent>().Add(this, &CaseSelectView::OnTabClick);
+        tab->On<PointerEnterEvent>().Add(this, PlayHover);
+        caseTitles.push_back(tab);
+    }
+    MarkCurrentTab();
+}
+
+void CaseSelectView::LoadCase(int caseIndex, const Asset<CaseModel>& caseModel) {
+    currentCaseIndex = caseIndex;
+    _root->Find<Label>("BriefingContent")->Bind(caseModel->Briefing());
+    _root->Find<Label>("BriefingTitleLabel")->Bind(caseModel->Title());
+
+    const CaseProgress progress = Progress(static_cast<int>(caseModel->levels.size()));
+    caseResultImage->SetBackgroundImage(caseModel->CaseImage());
+    caseResultImage->SetDisplayed(progress.IsSolved());
+    coveredImage->SetDisplayed(!progress.IsSolved());
+    Tweens::KillOf(caseResultImage);
+    for (Element* image : {caseResultImage, coveredImage}) image->ClearStyle(Style::Opacity);
+
+    levels->Build(*caseModel, progress);
+    levels->SetCurrent(progress.StartLevel());
+    MarkCurrentTab();
+    SelectAfterLayout();
+}
+
+CaseProgress CaseSelectView::Progress(int levelCount) const {
+    return {User(), currentCaseIndex, levelCount};
+}
+
+Task<> CaseSelectView::SelectAfterLayout() {
+    co_await NextFrame();
+    levels->Select(levels->Current(), true);
+    if (levels->Count() == 0) confirmButton->SetEnabled(false);
+}
+
+void CaseSelectView::OnLevelSelected(const LocalizedString& displayName) {
+    _root->Find<Label>("ConfirmBtnLabel")->Bind(levelSelectStartString.With("current_stage", displayName));
+    confirmButton->SetEnabled(Progress(levels->Count()).IsReached());
+}
+
+// Browsing cases
+
+void CaseSelectView::MarkCurrentTab() {
+    for (Element* tab : caseTitles) {
+        tab->RemoveClass("selected");
+        tab->SendToBack();
+    }
+    if (currentCaseIndex >= std::ssize(caseTitles)) return;
+    caseTitles[currentCaseIndex]->AddClass("selected");
+    caseTitles[currentCaseIndex]->BringToFront();
+}
+
+void CaseSelectView::AskForCase(int caseIndex) {
+    // The animation would go on to mark the levels of whichever case is shown.
+    if (progressRoutine.IsRunning()) {
+        progressRoutine.Stop();
+        openRoutine = ResumeInput();
+    }
+    caseTitles.at(caseIndex)->BringToFront();
+    OnCaseSelected(caseIndex);
+}
+
+void CaseSelectView::OnTabClick(ClickEvent& event) {
+    PlaySound(AudioBindings::LevelSelect::clickSelectEvent());
+    const int caseIndex = std::any_cast<int>(event.CurrentTarget->UserData);
+    if (caseIndex != currentCaseIndex) AskForCase(caseIndex);
+}
+
+void CaseSelectView::OnTab(const CallbackContext& context) {
+    if (!IsOpen() || context.Axis() == 0) return;
+    const int caseIndex = currentCaseIndex + (context.Axis() > 0 ? 1 : -1);
+    if (caseIndex < 0 || caseIndex >= std::ssize(caseTitles)) return;
+    PlaySound(AudioBindings::LevelSelect::clickSelectEvent());
+    currentCaseIndex = caseIndex;
+    AskForCase(caseIndex);
+}
+
+// Leaving
+
+bool CaseSelectView::IsBusy() const {
+    return _root->HasClass("inactive") || _caseSelectConfirmationModal->IsOpen();
+}
+
+void CaseSelectView::OnSubmit() {
+    if (!backButton->HasFocus()) ConfirmSelection();
+}
+
+void CaseSelectView::ConfirmSelection() {
+    if (IsBusy() || levels->Count() == 0 || levels->IsLocked(levels->Current())) return;
+    if (!levels->IsComplete(levels->Current())) return StartLevel();
+
+    PlaySound(AudioBindings::LevelSelect::levelPopupEvent());
+    UnsubscribeInput();
+    _caseSelectConfirmationModal->Show();
+}
+
+void CaseSelectView::StartLevel() {
+    HideView([this, caseIndex = currentCaseIndex, level = levels->Current()] { OnConfirm(caseIndex, level); });
+}
+
+void CaseSelectView::OnRepeatConfirmed() {
+    PlaySound(AudioBindings::LevelSelect::clickPlayEvent());
+    StartLevel();
+}
+
+void CaseSelectView::OnRepeatCanceled() {
+    PlaySound(AudioBindings::LevelSelect::clickBackEvent());
+    levels->FocusCurrent();
+    SubscribeInput();
+}
+
+void CaseSelectView::OnCancel() {
+    const Ref<UISystem> views = UISystem::Instance();
+    if (!IsOpen() || (views && !views->IsViewOpen(ViewSlot::CaseSelect))) return;
+    if (!_caseSelectConfirmationModal->JustClosed()) CloseCaseSelect();
+}
+
+void CaseSelectView::CloseCaseSelect() {
+    if (IsBusy()) return;
+    PlaySound(AudioBindings::LevelSelect::clickBackEvent());
+    HideView([] { UISystem::Instance()->CloseView(); });
+}
+
+void CaseSelectView::HideView(std::function<void()> onHidden) {
+    // Either would subscribe the input again, and ask for its action map, in the middle of a level.
+    openRoutine.Stop();
+    progressRoutine.Stop();
+    hasProgressUpdate = false;
+
+    UnsubscribeInput();
+    hideTransition.Once(*_root, std::move(onHidden));
+    _root->AddClass("inactive");
+    PlaySound(AudioBindings::UI::changeScreenEvent());
+}
+
+// Opening
+
+void CaseSelectView::OpenView() {
+    BaseView::OpenView();
+    openRoutine.Stop();
+    openRoutine = OpenRoutine();
+}
+
+Task<> CaseSelectView::OpenRoutine() {
+    co_await NextFrame();
+    _root->RemoveClass("inactive");
+    if (hasProgressUpdate) co_return;
+
+    co_await NextFrame();
+    levels->Select(Progress(levels->Count()).FurthestLevel(), true);
+    co_await Seconds(0.5f);
+    co_await ResumeInput();
+}
+
+Task<> CaseSelectView::ResumeInput() {
+    co_await InputManager::Instance()->RequestInput(CurrentActionMap::UI);
+    co_await Seconds(0.2f);
+    hasProgressUpdate = false;
+    if (!IsBusy()) SubscribeInput();
+}
+
+void CaseSelectView::SubscribeInput() {
+    const auto actions = InputManager::Instance()->UI();
+    actions.Tab().Performed.Add(this, &CaseSelectView::OnTab);
+    actions.Submit().Performed.Add(this, &CaseSelectView::OnSubmit);
+    actions.Cancel().Performed.Add(this, &CaseSelectView::OnCancel);
+    levels->Listen();
+}
+
+void CaseSelectView::UnsubscribeInput() {
+    const auto actions = InputManager::Instance()->UI();
+    for (InputAction* action : {&actions.Tab(), &actions.Submit(), &actions.Cancel()}) action->Performed.RemoveAll(this);
+    levels->StopListening();
+}
+
+// Progress after playing
+
+void CaseSelectView::UpdateProgress() {
+    levels->RefreshCats(Progress(levels->Count()));
+    hasProgressUpdate =
+        GameplayState::startingCase != User().MaxCase || GameplayState::StartingLevel != User().MaxLevel;
+    progressRoutine.Stop();
+    if (hasProgressUpdate) progressRoutine = ProgressRoutine();
+}
+
+Task<> CaseSelectView::ProgressRoutine() {
+    co_await Seconds(1);
+    const bool hasOpenedCase = GameplayState::startingCase < User().MaxCase;
+    const int target = hasOpenedCase ? levels->Count() : User().MaxLevel;
+    for (int level = GameplayState::StartingLevel; level <= target && level < levels->Count(); ++level) {
+        if (level < target) {
+            co_await ShowCompleted(level);
+        } else {
+            co_await ShowUnlocked(level);
+        }
+        co_await Seconds(0.3f);
+    }
+
+    if (User().MaxLevel >= levels->Count()) co_await RevealCaseImage();
+    if (hasOpenedCase) OnCaseSelected(User().MaxCase);
+    co_await ResumeInput();
+}
+
+Task<> CaseSelectView::ShowCompleted(int level) {
+    levels->Select(level, true);
+    if (levels->IsLocked(level)) {
+        levels->Unlock(level);
+        co_await Seconds(0.5f);
+    }
+    levels->MarkComplete(level);
+    co_await Seconds(0.7f);
+}
+
+Task<> CaseSelectView::ShowUnlocked(int level) {
+    levels->Select(level, false);
+    co_await Seconds(0.3f);
+    levels->Unlock(level);
+    co_await Seconds(0.5f);
+}
+
+Task<> CaseSelectView::RevealCaseImage() {
+    caseResultImage->SetDisplayed(true);
+    caseResultImage->SetOpacity(0);
+    const Tween reveal = Sequence().Append(FadeTo(caseResultImage, 1, 0.5f)).Join(FadeTo(coveredImage, 0, 0.5f));
+    co_await reveal.SetTarget(caseResultImage).Finished();
+}
