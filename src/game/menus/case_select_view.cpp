@@ -251,7 +251,8 @@ void CaseSelectView::SubscribeInput() {
 
 void CaseSelectView::UnsubscribeInput() {
     const auto actions = InputManager::Instance()->UI();
-    for (InputAction* action : {&actions.Tab(), &actions.Submit(), &actions.Cancel()}) action->Performed.RemoveAll(this);
+    for (InputAction* action : {&actions.Tab(), &actions.Submit(), &actions.Cancel()})
+        action->Performed.RemoveAll(this);
     levels->StopListening();
 }
 

@@ -5,12 +5,15 @@
 #include "game/sound/audio_bindings.h"
 
 LevelStrip::LevelStrip(Element& root, UiTemplate itemTemplate, float startPosition)
-    : levelItemTemplate(std::move(itemTemplate)), levelSelectStartPosition(startPosition),
-      container(root.Find("LevelsContainer")), previousButton(root.Find("LevelSelectPrevious")),
+    : levelItemTemplate(std::move(itemTemplate)),
+      levelSelectStartPosition(startPosition),
+      container(root.Find("LevelsContainer")),
+      previousButton(root.Find("LevelSelectPrevious")),
       nextButton(root.Find("LevelSelectNext")) {
     previousButton->On<ClickEvent>().Add(this, [this] { Browse(currentLevelIndex - 1); });
     nextButton->On<ClickEvent>().Add(this, [this] { Browse(currentLevelIndex + 1); });
-    for (Element* arrow : {previousButton, nextButton}) arrow->On<PointerEnterEvent>().Add(this, &LevelStrip::PlayHover);
+    for (Element* arrow : {previousButton, nextButton})
+        arrow->On<PointerEnterEvent>().Add(this, &LevelStrip::PlayHover);
 }
 
 void LevelStrip::Build(const CaseModel& caseModel, const CaseProgress& progress) {
