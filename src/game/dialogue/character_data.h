@@ -21,5 +21,5 @@ public:
 };
 
 /// Silent without a speaker, or without a voice system.
-void Voice(const Asset<CharacterData>& speaker, GibberishSystem::EmotionType emotion,
+void PlayVoice(const Asset<CharacterData>& speaker, GibberishSystem::EmotionType emotion,
            GibberishSystem::GibberishType length);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "game/dialogue/conversation.h"
@@ -34,4 +35,5 @@ private:
     Asset<Conversation> conversation;
     int currentSentenceIndex = 0;
     std::optional<TypeWriter> _typeWriter;
+    std::int64_t lastPressFrame = -1;
 };

@@ -3,10 +3,10 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/event.h"
 #include "engine/core/task.h"
 #include "engine/render/picture.h"
 #include "engine/scene/component.h"
+#include "game/dialogue/snapshot_event.h"
 #include "game/dialogue/thought_state.h"
 
 class DialogBoxView;
@@ -16,7 +16,7 @@ class ThoughtBubbleView;
 class DetectiveDialogSystem : public Singleton<DetectiveDialogSystem> {
 public:
     /// The text box has closed.
-    Event<> OnDialogueEnded;
+    SnapshotEvent OnDialogueEnded;
 
     void ShowThoughtBubble(Sprite picture, ThoughtState state, Vec3 worldPosition, std::function<void()> onResolved);
     /// For leaving a level: ends a thought without calling back.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "game/dialogue/dialogue_model.h"
+#include "game/dialogue/snapshot_event.h"
 
 class DialogView;
 class InteractionBubbleView;
@@ -11,7 +11,7 @@ class InteractionBubbleView;
 class DialogSystem : public Singleton<DialogSystem> {
 public:
     /// A dialogue calls the handlers that were here when it was shown, even those removed since.
-    Event<> OnDialogueEnded;
+    SnapshotEvent OnDialogueEnded;
 
     /// The bubble goes by itself when the dialogue is over. An empty dialogue is over at once.
     void ShowDialog(Asset<CharacterData> speaker, Asset<DialogueModel> dialogue, Vec3 worldPosition);
