@@ -9,7 +9,7 @@ void CharacterData::Read(const Data& data) {
 }
 
 void PlayVoice(const Asset<CharacterData>& speaker, GibberishSystem::EmotionType emotion,
-           GibberishSystem::GibberishType length) {
+               GibberishSystem::GibberishType length) {
     const Ref<GibberishSystem> voices = GibberishSystem::Instance();
     if (speaker && voices) voices->PlayGibberish(speaker->characterId, emotion, length);
 }

@@ -22,4 +22,4 @@ public:
 
 /// Silent without a speaker, or without a voice system.
 void PlayVoice(const Asset<CharacterData>& speaker, GibberishSystem::EmotionType emotion,
-           GibberishSystem::GibberishType length);
+               GibberishSystem::GibberishType length);

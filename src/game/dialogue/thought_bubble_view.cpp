@@ -21,9 +21,9 @@ struct Mood {
 
 Mood MoodOf(ThoughtState state) {
     switch (state) {
-    case ThoughtState::Alert: return {AudioBindings::Dialog::alertEvent(), Color::Hex(0xde9737)};
-    case ThoughtState::Negative: return {AudioBindings::Dialog::negativeEvent(), Color::Hex(0xf05496)};
-    default: return {AudioBindings::Dialog::clueEvent(), WHITE};
+        case ThoughtState::Alert: return {AudioBindings::Dialog::alertEvent(), Color::Hex(0xde9737)};
+        case ThoughtState::Negative: return {AudioBindings::Dialog::negativeEvent(), Color::Hex(0xf05496)};
+        default: return {AudioBindings::Dialog::clueEvent(), WHITE};
     }
 }
 } // namespace
