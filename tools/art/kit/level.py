@@ -55,13 +55,29 @@ def save_sticker(name, drawing):
     save(name, sticker_of(drawing), STICKER_SIZE, STICKER_SIZE, origin=(STICKER_SIZE / 2,) * 2, scale=2)
 
 
-def _json(value, depth, indent=""):
+def drained(drawing, w, h):
+    """Dark, and with the colour of night only."""
+    matrix = tag("feColorMatrix", values=".09 .2 .04 0 .06  .09 .2 .04 0 .06  .12 .26 .05 0 .12  0 0 0 1 0")
+    return (tag("filter", matrix, id="drained", filterUnits="userSpaceOnUse", x=0, y=0, width=w, height=h, color_interpolation_filters="sRGB")
+            + tag("g", drawing, filter="url(#drained)"))
+
+
+def save_case_pictures(case, poster, weapon):
+    """The solved case's poster, 640 by 480, and its weapon, 256 by 256; both drawn from their top left."""
+    save(f"cases/case{case}/poster", poster + grain(640, 480), 640, 480)
+    save(f"cases/case{case}/weapon", weapon, 256, 256, scale=2)
+    file = CONTENT / "cases" / f"case_{case}" / "case.json"
+    pictures = {"caseImage": f"cases/case{case}/poster", "murderWeapon": f"cases/case{case}/weapon"}
+    write(file, json_text(json.loads(file.read_text()) | pictures, 2) + "\n")
+
+
+def json_text(value, depth, indent=""):
     """One member or item a line down to `depth`; all below that stays on its line."""
     is_map = isinstance(value, dict)
     if depth == 0 or not isinstance(value, (dict, list)) or not value:
         return json.dumps(value, ensure_ascii=False)
     entries = [(f'"{k}": ', v) for k, v in value.items()] if is_map else [("", v) for v in value]
-    lines = ",\n".join(f"{indent}  {key}{_json(v, depth - 1, indent + '  ')}" for key, v in entries)
+    lines = ",\n".join(f"{indent}  {key}{json_text(v, depth - 1, indent + '  ')}" for key, v in entries)
     return ("{\n%s\n%s}" if is_map else "[\n%s\n%s]") % (lines, indent)
 
 
@@ -132,7 +148,7 @@ class Level:
         mission = {"id": "sticker", "isVisible": mission_visible, "description": f"{self.table}/mission_description",
                    "objectLocalization": f"{self.table}/mission_object", "locationLocalization": f"{self.table}/mission_location",
                    "requiredInteractions": self._addresses("find_sticker")}
-        write(self.folder / "mission.json", _json(mission, 1) + "\n")
+        write(self.folder / "mission.json", json_text(mission, 1) + "\n")
         self.fields["missions"] = ["./mission.json"]
 
     def cat(self, at, emotion="Happy", asleep=False, flip=False, result=None, **depth):
@@ -154,20 +170,24 @@ class Level:
         self.fields["lockedRowsInteractionRequirements"] = self._addresses("new_evidence")
         return "new_evidence"
 
-    def save(self):
-        """Also leaves a preview, with the walkways and standing spots, in the system's temporary folder."""
+    def save(self, card=None, zoom=0.5):
+        """`card` is the place in the middle of the level's picture in the menus. Also leaves a preview, with the
+        walkways and standing spots, in the system's temporary folder."""
         self.room.save(f"{self.art}/room")
         staged = self._staged()
-        save(f"{self.art}/card", place(staged, -80, -20, 1 / 3), 640, 420, scale=1)
+        x, y = self.room.pixel(*card) if card else (WIDTH / 2, HEIGHT * 0.44)
+        crop = lambda drawing: place(drawing, 240 - x * zoom, 180 - y * zoom, zoom)
+        save(f"{self.art}/card", crop(staged), 480, 360)
+        save(f"{self.art}/card_locked", drained(crop(self.room.picture()), 480, 360), 480, 360, scale=1)
 
         scene = {"template": "templates/level.json", "children": self.things,
                  "with": {"room": f"{self.art}/room", "start": self.room.world(*self.start), "walkways": self.walkways}}
-        write(self.folder / "scene.json", _json({key: scene[key] for key in ("template", "with", "children")}, 2) + "\n")
-        write(self.folder / "interactions.json", _json(self.interactions, 2) + "\n")
+        write(self.folder / "scene.json", json_text({key: scene[key] for key in ("template", "with", "children")}, 2) + "\n")
+        write(self.folder / "interactions.json", json_text(self.interactions, 2) + "\n")
         level = json.loads((self.folder / "level.json").read_text()) | self.fields | {
-            "levelImage": f"{self.art}/card", "levelImageLocked": "markers/locked_card", "levelScene": "./scene.json",
+            "levelImage": f"{self.art}/card", "levelImageLocked": f"{self.art}/card_locked", "levelScene": "./scene.json",
             "interactionRequirements": self._addresses(*self.interactions)}
-        write(self.folder / "level.json", _json(level, 2) + "\n")
+        write(self.folder / "level.json", json_text(level, 2) + "\n")
 
         guides = "".join(line("M" + "L".join("%g %g" % self._pixel(p) for p in way), "#00ffff", 3, opacity=0.6) for way in self.walkways)
         guides += "".join(circle(*self._pixel(spot), 9, "#00ffff", 2) for spot in self.stands)

@@ -107,6 +107,13 @@ class Room(Pen):
     def light(self, x, y, radius, colour=GLOW):
         return self.on_floor(x, y, glow(0, 0, radius * 100, radius * 100, colour))
 
+    def dim(self, strength, *lights):
+        """Darkens all that is drawn so far, except in rings about the lights: each is (x, y, z, radius)."""
+        (w, d), top = (side / 100 for side in self.size), WALL_HEIGHT
+        shape = outline([project(*corner) for corner in ((0, 0, top), (w, 0, top), (w, 0, 0), (w, d, 0), (0, d, 0), (0, d, top))])
+        holes = "".join(glow(*project(x, y, z), radius * 147, radius * (74 if z < 0.5 else 120), "#000000", 0.45) for x, y, z, radius in lights)
+        return self.add(tag("mask", path(shape, "#ffffff") + holes, id="dim") + path(shape, "#1c1440", opacity=strength, mask="url(#dim)"))
+
     def pixel(self, x, y, z=0):
         """Where a point lies in the picture."""
         px, py = project(x, y, z)

@@ -2,7 +2,6 @@
 
 from kit.figure import cat
 from kit.level import save_sticker
-from kit.room import town_at_night
 from kit.svg import *
 
 
@@ -25,6 +24,3 @@ def draw():
     paw = toes + path("M0-5Q8-5 13 8Q13 16 0 13Q-13 16-13 8Q-8-5 0-5Z", AMBER, 2)
     save("markers/paw_print", tag("g", place(paw, turn=25), transform="scale(1 0.7)"), 56, 44, origin=(28, 24), pivot=(28, 24), scale=2)
     save_sticker("markers/cat_sticker", place(cat(), 5, 92, 1.05))
-
-    keyhole = circle(0, 0, 96, INK, opacity=0.55) + path("M-14 4A30 30 0 1 1 14 4L26 56H-26Z", MANILA)
-    save("markers/locked_card", place(town_at_night(), -80, -20, 1 / 3) + place(keyhole, 320, 200), 640, 420, scale=1)
