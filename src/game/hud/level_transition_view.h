@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/label.h"
+#include "game/menus/transition_watch.h"
 #include "game/views/base_view.h"
 
 /// The title card between two levels of a case. It goes away by itself.
@@ -23,4 +24,5 @@ private:
 
     Ref<Label> currentCaseLabel;
     Ref<Label> currentStageLabel;
+    TransitionWatch transition;
 };

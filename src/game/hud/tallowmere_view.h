@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/label.h"
+#include "game/menus/transition_watch.h"
 #include "game/views/base_view.h"
 
 class CaseModel;
@@ -28,4 +29,5 @@ private:
     Ref<Element> firstPortrait;
     Ref<Element> secondPortrait;
     Ref<Element> murderWeapon;
+    TransitionWatch transition;
 };
