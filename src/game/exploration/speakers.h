@@ -35,6 +35,7 @@ class InteractionDialog : public Component {
 public:
     void Interact(Ref<Character> character);
     void OnFocusLost();
+    const Asset<DialogueModel>& Dialogue() const { return dialogue; }
 
     void Read(const Data& data) override;
 
