@@ -4,6 +4,7 @@
 
 #include "engine/input/devices.h"
 #include "engine/scene/camera.h"
+#include "engine/scene/collider.h"
 #include "game/controls/input_manager.h"
 #include "game/dialogue/conversation_view.h"
 #include "game/exploration/interaction_state_manager.h"

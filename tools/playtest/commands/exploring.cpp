@@ -23,7 +23,7 @@ std::size_t CompletedCount() {
 /// Gets one step further through whatever waits for the player. Answers whether there was anything.
 bool Answer(Driver& driver) {
     const Ref<ConversationView> conversation = Scene::FindFirst<ConversationView>();
-    const Target keepLooking("CluesCollectedModal/CancelButton");
+    const Target keepLooking("CluesCollected/NoBtn");
     if (conversation && conversation->IsOpen()) {
         driver.Hands->Tap(Screen::Size() / 2.0f);
     } else if (keepLooking.IsVisible()) {
