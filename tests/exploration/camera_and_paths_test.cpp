@@ -15,6 +15,8 @@ protected:
     }
 
     void Drag(Vec2 by) {
+        Devices::ReportPointer({.What = PointerSample::Kind::Move, .Position = {500, 400}});
+        Step();
         Devices::ReportPointer({.What = PointerSample::Kind::Down, .Position = {500, 400}});
         Step();
         Devices::ReportPointer({.What = PointerSample::Kind::Move, .Position = Vec2(500, 400) + by});
