@@ -6,8 +6,9 @@ from kit.svg import *
 
 
 def save_pin(name, ground, symbol, scale=1):
-    pin = cut("M0 0L-11-15A29 29 0 1 1 11-15Z", ground, 4, 5) + place(symbol, 0, -42)
-    save(f"markers/{name}", place(pin, scale=scale), 72, 82, origin=(36, 77), pivot=(36, 77), scale=2.5)
+    shape = "M0 0L-11-15A29 29 0 1 1 11-15Z"
+    pin = line(shape, WHITE, 11) + cut(shape, ground, 4, 5) + place(symbol, 0, -42)  # the rim tells on any floor or wall
+    save(f"markers/{name}", place(pin, scale=scale), 74, 86, origin=(37, 79), pivot=(37, 79), scale=2.5)
 
 
 def star(x, y, r):
