@@ -153,6 +153,13 @@ TEST_F(SpeechBubbleTest, TheTextBubbleKeepsItselfOnScreen) {
     }
 }
 
+TEST_F(SpeechBubbleTest, TheTextBubbleKeepsClearOfANotch) {
+    host.Notch.Right = 100;
+    Say(words, At(1600, 300));
+    StepSeconds(0.5);
+    EXPECT_NEAR(Part("InteractionBubbleContent")->WorldBound().XMax(), 1920 - 100 - 16, 1);
+}
+
 TEST_F(SpeechBubbleTest, TheTypewriterRevealsGlyphsEvenlyInRealTime) {
     const Ref<Label> label = In<DialogView>()->Add<Label>();
     const auto drawnGlyphs = [&] {

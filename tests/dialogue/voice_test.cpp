@@ -22,7 +22,8 @@ TEST_F(DialogueTest, EveryCharacterHasAVoiceInEveryMood) {
 /// Its switches are unknown to the bank, which names each in the log as it is set.
 class VoiceTest : public DialogueTest {
 protected:
-    VoiceTest() : DialogueTest(R"({"components": {"GibberishSystem": {
+    VoiceTest()
+        : DialogueTest(R"({"components": {"GibberishSystem": {
         "actors": [{"characterId": "Drummer", "parameter": {"switchValue": "Character/Earlier"}},
                    {"characterId": "Drummer", "parameter": {"switchValue": "Character/Later"}}],
         "emotions": [{"emotionType": "Happy", "parameter": {"switchValue": "Emotion/Glad"}}],

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/application.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/element_tweens.h"
 #include "game/dialogue/bubble_motion.h"
@@ -144,7 +145,11 @@ void InteractionBubbleView::OnTextTypewriterComplete() {
 }
 
 Rect InteractionBubbleView::GetPaddedViewport() const {
-    return _root->ContentRect().Shrunk(viewportPadding);
+    const Panel& panel = *_root->GetPanel();
+    const Rect safe = Screen::SafeArea();
+    const Rect clearOfNotch =
+        Rect::FromCorners(panel.ScreenToPanel({safe.X, safe.YMax()}), panel.ScreenToPanel({safe.XMax(), safe.Y}));
+    return _root->ContentRect().Intersection(clearOfNotch).Shrunk(viewportPadding);
 }
 
 bool InteractionBubbleView::IsFullyVisibleOnScreen() const {

@@ -90,6 +90,7 @@ class Level:
         self.art, self.table = f"levels/case{case}_level{number}", f"Case{case}Level{number}"
         self.room, self.start = room, start
         self.things, self.walkways, self.interactions, self.depths = [], [], {}, {}
+        self.mimes = {}
         self.fields = {"hintsInLevel": 0}
         self.sketch, self.stands = [], []  # (depth, picture, position, flip), and positions: for the preview
         self._sketch("characters/detective/stand", room.world(*start), room.world(*start)[1])
@@ -130,6 +131,10 @@ class Level:
         self._interaction(look, result, after, locked, conversation=self._conversation(look, lines))
         self._place(name, "item", at, depth, self._save(name, pen, touchable=True), interactions=self._addresses(look),
                     stand=self._stand(at, stand), top=[0, round(0.08 - pen.bounds()[1] / 100, 2)])
+
+    def mime(self, key, *pictograms):
+        """Has a talk or remark that is staged after this say its line, such as talk_fan_2, in pictures of art/bubbles/."""
+        self.mimes[key] = pictograms
 
     def remark(self, name, at, stand, emotion, size=None):
         """The detective's remark_NAME_1, about something that is drawn already. Its marker stands on `at`."""
@@ -229,6 +234,8 @@ class Level:
         self.interactions[name] = {"id": name, **rule, **words, **(result or {})}
 
     def _bubble(self, who, emotion, key):
+        if key in self.mimes:
+            return {"emotionType": emotion, "sentences": [{"sprite": f"bubbles/{name}", "duration": 1} for name in self.mimes[key]]}
         return {"emotionType": emotion, "sentences": [{"sprite": f"characters/{who}/portrait", "text": f"{self.table}/{key}"}]}
 
     def _conversation(self, prefix, lines):

@@ -37,7 +37,7 @@ def pictograms():
         "question": tube("M-24-24Q-22-46 2-46Q26-45 26-24Q25-10 10-4Q1 0 1 13", TEAL, 15) + circle(1, 43, 11, TEAL, 4),
         "exclamation": exclamation(RED),
         "ellipsis": "".join(circle(x, 0, 13, SLATE, 4) for x in (-38, 0, 38)),
-        "idea": "".join(place(line("M0-48V-56", AMBER, 5), 0, -2, turn=angle) for angle in (-75, -38, 0, 38, 75))
+        "idea": "".join(place(line("M0-45V-52", AMBER, 5), 0, -4, turn=angle) for angle in (-75, -38, 0, 38, 75))
         + rect(-13, 28, 26, 22, STEEL, 6, 4) + cut("M-14 30Q-15 18-24 9A31 31 0 1 1 24 9Q15 18 14 30Z", GLOW) + line("M-9-2L0 8L9-2M0 8V28"),
         "heart": cut("M0 48Q-52 12-50-18Q-46-44-22-42Q-6-40 0-24Q6-40 22-42Q46-44 50-18Q52 12 0 48Z", ROSE),
         "tears": cut("M-12-50Q24 0 22 18A34 32 0 0 1-46 18Q-48 0-12-50Z", SKY) + cut("M38-44Q54-20 52-12A14 13 0 0 1 24-12Q22-20 38-44Z", SKY, depth=4),
