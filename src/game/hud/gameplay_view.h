@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "game/puzzle/solution_table_state.h"
 #include "game/views/base_view.h"
 
+class AutoSortToggle;
 class CluePanel;
 class CluesCollectedModal;
 class ErrorTableModal;
@@ -62,6 +64,8 @@ public:
 
     void LoadViewData(const LevelModel& level, bool unlockedRows);
     bool IsTableOpen() const;
+    /// Open, with no other view over it, and not yet solved.
+    bool IsTableInPlay() const;
     void ShowSolutionTable();
     void HideSolutionTable();
     /// These four close the table silently: no sound, no event, no change of action map.
@@ -75,6 +79,8 @@ public:
     void ShowErrorPopup(int incorrectCount);
     void ShowCluesCollectedModal();
     void SetupUiScale(int desiredScaleClass) override;
+    void SuppressFocusables() override;
+    void RestoreFocusables() override;
 
     // The table
 
@@ -101,7 +107,7 @@ public:
     /// The text shown is the slot's own.
     void UncoverClue(const std::string& clue, int slotIndex);
     /// By clue index.
-    void UpdateClueValidationStatus(const std::map<int, ClueValidationStatus>& clues);
+    void UpdateClueValidationStatus(const std::map<int, ClueValidationStatus>& statuses);
     /// `commit` puts the new order into the slots, halfway through.
     void PlayAutoSortAnimation(std::vector<CaseSlot> reordered, std::function<void()> commit);
     void ClearClues();
@@ -115,4 +121,47 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    void CreatePanels();
+    void RegisterButtons();
+    void RegisterActions();
+
+    void SetContainerClass(std::string_view name, bool present);
+    void OnTableButtonClicked();
+    void OnOpenTablePerformed();
+    void OnCloseTablePerformed();
+    void OnCancelPerformed();
+    void OnInputChanged(bool isGamepad);
+    void UpdateGlyphs();
+    Task<> UpdateInputEventsRoutine();
+    Task<> UpdateFocusRoutine();
+
+    void OnPausePerformed();
+    void OnPauseButtonClicked();
+    void OnRestartPerformed();
+    void OnRestartButtonClicked();
+    void OnRestartOKButtonClicked();
+    void OnRestartCancelButtonClicked();
+    Task<> AfterRestartRoutine();
+    void OnErrorOkClicked();
+    void OnCluesCollectedOKButtonClicked();
+    void OnCluesCollectedCancelButtonClicked();
+
+    bool enableMissionsReposition = false;
+    bool canPause = true;
+    bool isGamepadActive = false;
+    /// The last frame in which another view lay over this one.
+    std::int64_t coveredUntilFrame = -1;
+
+    Ref<Element> container;
+    Ref<Element> pauseButton;
+    std::unique_ptr<TablePanel> table;
+    std::unique_ptr<CluePanel> clues;
+    std::unique_ptr<AutoSortToggle> autoSort;
+    std::unique_ptr<HintPanel> hints;
+    std::unique_ptr<SuspectLineup> suspects;
+    std::unique_ptr<RestartTableModal> _restartTableModal;
+    std::unique_ptr<ErrorTableModal> _errorTableModal;
+    std::unique_ptr<CluesCollectedModal> _cluesCollectedModal;
 };

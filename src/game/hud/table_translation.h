@@ -1,0 +1,9 @@
+#pragma once
+
+#include "game/puzzle/solution_table_state.h"
+
+class LevelModel;
+
+/// A saved table holds the texts of the language it was filled in. This is the same table in the current one;
+/// a text that is no choice of its row stays as it is.
+SolutionTableState InCurrentLanguage(const SolutionTableState& saved, const LevelModel& level);
