@@ -4,6 +4,7 @@
 
 #include "engine/core/task.h"
 #include "engine/scene/component_registry.h"
+#include "engine/scene/scene_template.h"
 #include "game/puzzle/constants.h"
 
 REGISTER_COMPONENT(GameDropdown);
