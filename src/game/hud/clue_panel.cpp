@@ -159,7 +159,9 @@ void CluePanel::OnCluePointerEnter(Ref<Element> item) {
     const auto shift = [item](Vec3 offset) { item->SetStyle(Style::Left, Px(offset.x)); };
     shift(Vec3(0));
     PlaySound(AudioBindings::Gameplay::clueHoverEvent());
-    Tween::Shake(item, [] {}, shift, 0.5f, Vec3(10), 10, 90).SetLink(this);
+    Tween::Shake(
+        item, [] {}, shift, 0.5f, Vec3(10), 10, 90)
+        .SetLink(this);
 }
 
 void CluePanel::SetShouldHidePagination(bool hide) {

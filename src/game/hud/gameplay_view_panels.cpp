@@ -28,7 +28,8 @@ const SolutionTableState& GameplayView::GetSolutionTableState() {
     return table->GetSolutionTableState();
 }
 
-bool GameplayView::SolveValue(const std::string& column, const std::string& row, const std::string& value, bool disable) {
+bool GameplayView::SolveValue(const std::string& column, const std::string& row, const std::string& value,
+                              bool disable) {
     return table->SolveValue(column, row, value, disable);
 }
 

@@ -7,7 +7,8 @@
 void MissionsSideRule::Attach(Element& target) {
     root = &target;
     const auto general = InputManager::Instance()->General();
-    general.Point().Performed.Add(this, [this](const CallbackContext& point) { RepositionMissionsElement(point.Value); });
+    general.Point().Performed.Add(this,
+                                  [this](const CallbackContext& point) { RepositionMissionsElement(point.Value); });
     general.Click().Performed.Add(this, &MissionsSideRule::OnClick);
 }
 

@@ -2,8 +2,6 @@
 
 #include "engine/ui/element.h"
 
-
-
 /// Moves the missions panel of the document it is attached to away from the side where the player points.
 class MissionsSideRule : public Manipulator {
 protected:

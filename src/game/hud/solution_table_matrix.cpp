@@ -176,7 +176,7 @@ void SolutionTableMatrix::Focus(bool clearFocus) {
 }
 
 void SolutionTableMatrix::GrantFocus(DropdownField& cell) {
-    Log::Debug("Granting focus to cell: {}", cell.Name());
+    Log::Info("Granting focus to cell: {}", cell.Name());
     if (currentFocusedCell) currentFocusedCell->RemoveClass("focused");
     cell.Focus();
     cell.AddClass("focused");
@@ -201,7 +201,7 @@ void SolutionTableMatrix::FindNextFocusableCell(NavigationDirection direction) {
     for (; const Ref<DropdownField>* entry = Entry(at.x, at.y); at += step) {
         DropdownField* cell = *entry;
         if (!cell || !cell->IsEnabled() || !cell->IsFocusable()) continue;
-        Log::Debug("Found next {} cell: {}", step.x != 0 ? "horizontal" : "vertical", cell->Name());
+        Log::Info("Found next {} cell: {}", step.x != 0 ? "horizontal" : "vertical", cell->Name());
         RevokeFocus();
         GrantFocus(*cell);
         return;

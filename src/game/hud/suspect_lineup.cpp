@@ -27,7 +27,8 @@ void SuspectLineup::LoadPortraits(const LevelModel& level) {
         suspectPortraits[i].SetCharacter(level.Suspects()[i].portrait, level.Suspects()[i].unlocked);
         suspectPortraits[i].Show();
     }
-    for (std::size_t n = 1; n <= suspectPortraits.size(); ++n) root->SetClass(fmt::format("suspects-{}", n), n == count);
+    for (std::size_t n = 1; n <= suspectPortraits.size(); ++n)
+        root->SetClass(fmt::format("suspects-{}", n), n == count);
 }
 
 void SuspectLineup::UpdatePolaroidNames(const LevelModel& level) {

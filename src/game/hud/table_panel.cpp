@@ -119,7 +119,8 @@ void TablePanel::BindOpenCell(DropdownField& dropdown, const std::string& column
     dropdown.SetDisplayed(true);
     dropdown.SetChoices(boundLevel->GetOptions(row));
     dropdown.UserData = DropdownFieldData{row, column};
-    dropdown.SetValueWithoutNotify(dropdown.Choices()[chosen > 0 && chosen < std::ssize(dropdown.Choices()) ? chosen : 0]);
+    dropdown.SetValueWithoutNotify(
+        dropdown.Choices()[chosen > 0 && chosen < std::ssize(dropdown.Choices()) ? chosen : 0]);
     solutionTableMatrix->AddDropdownField(column, row, dropdown);
 
     const std::string& stored = solutionTableMatrix->GetValue(column, row);
