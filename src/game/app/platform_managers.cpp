@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/component_registry.h"
+#include "game/menus/bug_report_system.h"
 #include "game/platform/google_play_save_strategy.h"
 #include "game/platform/web_service.h"
 
@@ -20,6 +21,7 @@ std::shared_ptr<ISaveStrategy> LocalSaves(const std::string& basePath) {
 void RegisterPlatform(IPlatform& platform, const std::shared_ptr<IWebService>& webService) {
     PlatformManager::Instance()->SetCurrent(&platform);
     WebServiceProvider::Register(webService);
+    BugReportSystem::RegisterWebService(webService);
 }
 
 } // namespace

@@ -10,8 +10,6 @@ class OptionsView;
 /// Connects the player's two volumes with the buses, and fades a bus for the game flow.
 class SoundSystem : public Singleton<SoundSystem> {
 public:
-    using BaseAudioBus = Brassweir::Plugins::AudioSystem::Runtime::BaseAudioBus;
-
     static constexpr std::string_view LogPrefix = "[SoundSystem] ";
 
     /// Moves the bus from its present value to `value`, and returns at once.

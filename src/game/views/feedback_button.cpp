@@ -2,6 +2,7 @@
 
 #include "engine/core/application.h"
 #include "engine/scene/scene_template.h"
+#include "engine/ui/controls/button.h"
 #include "game/platform/web_addresses.h"
 #include "game/sound/audio_bindings.h"
 
@@ -18,7 +19,7 @@ void FeedbackButton::OnEnable() {
     if (buttonTemplate && !copy) copy = buttonTemplate.Instantiate(*root);
 
     const Ref<Element> button = root->Find("FeedbackBtn");
-    button->On<ClickEvent>().Add(this, &FeedbackButton::OnClick);
+    OnActivate(*button, this, &FeedbackButton::OnClick);
     button->On<PointerEnterEvent>().Add(this, &FeedbackButton::OnHover);
 }
 

@@ -21,6 +21,8 @@ public:
     void SetText(std::string value);
     /// From now on the text follows the language.
     void SetText(LocalizedString value);
+    /// Empty for a plain text.
+    const LocalizedString& Localized() const { return localized; }
 
     /// The present text, wrapped at that width.
     const TextLayout& Layout(float width);
