@@ -103,12 +103,20 @@ def harbour(width):
     return drawing
 
 
+def under_the_lamp():
+    light = path("M-16-372H16L260 0H-260Z", GLOW, opacity=0.12) + glow(0, 0, 290, 36, GLOW, 0.14) + glow(0, -380, 76, 76)
+    lamp = (tube("M-190 0V-340Q-190-430-96-430T0-408", SLATE, 8, 3) + rect(-204, -56, 28, 58, SLATE, 5, 3)
+            + circle(0, -380, 15, GLOW) + path("M-36-384Q0-434 36-384Z", SLATE, 3))
+    return (light + lamp + place(ground_shadow() + figure(DETECTIVE, stride=0.25), 56, 4, 0.74, flip=True)
+            + place(ground_shadow(46) + cat(), -84, 10, 0.74, flip=True))
+
+
 def night():
     chance = random.Random(4)
     stars = "".join(circle(chance.randrange(2400), chance.randrange(1000), chance.choice((1.5, 2, 3)), PAPER, opacity=0.55) for _ in range(130))
     moon = glow(0, 0, 170, 170, GLOW, 0.05) + path("M20-66A68 68 0 1 0 62 32 58 58 0 0 1 20-66Z", GLOW)
-    return (rect(0, 0, 2400, 1440, NIGHT) + glow(1200, 1400, 1700, 800, TEAL, 0.2) + stars + place(moon, 1930, 530)
-            + place(harbour(2400), 0, 1350) + rect(0, 1348, 2400, 92, INK) + grain(2400, 1440))
+    return (rect(0, 0, 2400, 1440, NIGHT) + glow(1200, 1400, 1700, 800, TEAL, 0.2) + stars + place(moon, 1960, 490, 0.85)
+            + place(harbour(2400), 0, 1350) + rect(0, 1348, 2400, 92, INK) + place(under_the_lamp(), 1200, 1388) + grain(2400, 1440))
 
 
 def draw():
@@ -119,7 +127,6 @@ def draw():
     save("cards/musing", place(bust(DETECTIVE, "thinking", pose="think"), 170, 160, 1.45, flip=True), 340, 380)
     save("cards/eureka", place(bust(DETECTIVE, "surprised", pose="inspect", holds=LENS), 180, 170, 1.35, flip=True)
          + sparkle(362, 110, 1.2) + sparkle(56, 96, 0.8), 420, 380)
-    save("cards/walking", figure(DETECTIVE, stride=0.25), 260, 480, origin=(130, 460), scale=1)
     save("cards/hand", hand(), 140, 190, origin=(52, 6), scale=2)
     save("cards/wear", wear(), 400, 120)
     save("cards/halftone", halftone(), 400, 400)
