@@ -16,6 +16,19 @@ ICONS = {
     "restart": line("M52 36A21 21 0 1 1 42 16", "#fff", 9) + path("M58 26L32 27 48 3Z", "#fff"),
     "info": circle(32, 11, 7, "#fff") + line("M25 28H33V55M23 55H43", "#fff", 9),
     "lens": circle(26, 26, 18, "none", stroke="#fff", stroke_width=7) + line("M41 41L56 56", "#fff", 11),
+    "music": line("M23 49V13L55 7V43", "#fff", 6) + line("M24 19L54 13", "#fff", 9) + ellipse(15, 50, 11, 9, "#fff") + ellipse(47, 44, 11, 9, "#fff"),
+    "speaker": path("M4 23H17L34 8V56L17 41H4Z", "#fff") + line("M42 23Q48 32 42 41M50 13Q65 32 50 51", "#fff", 6),
+    "screen": line("M6 10H58V44H6ZM32 45V55M19 56H45", "#fff", 6) + line("M18 34V28M18 34H24M46 20V26M46 20H40", "#fff", 5),
+    "window": line("M7 10H57V54H7Z", "#fff", 6) + rect(7, 10, 50, 14, "#fff"),
+    "globe": circle(32, 32, 26, "none", stroke="#fff", stroke_width=6) + line("M32 6Q9 32 32 58Q55 32 32 6M8 24H56M8 40H56", "#fff", 4.5),
+    "swap": line("M8 19H54M43 7L55 19 43 31M56 45H10M21 33L9 45 21 57", "#fff", 7),
+    "letters": line("M26 55L43 9 60 55M32 41H54", "#fff", 7) + line("M3 55L11 32 19 55M6 48H16", "#fff", 5),
+    "comic": path("M5 7H38L32 29H5ZM44 7H59V29H38ZM5 35H21L27 57H5ZM27 35H59V57H33Z", "#fff"),
+    "voice": path("M14 8H50Q60 8 60 18V36Q60 46 50 46H30L15 60V46Q4 46 4 36V18Q4 8 14 8Z"
+                  "M14 23V31H22V23ZM28 17V37H36V17ZM42 21V33H50V21Z", "#fff", fill_rule="evenodd"),
+    "bug": ellipse(32, 39, 15, 20, "#fff") + circle(32, 16, 9, "#fff")
+           + line("M27 10L21 3M37 10L43 3M19 29L8 22M45 29L56 22M17 40H5M47 40H59M20 50L10 58M44 50L54 58", "#fff", 5),
+    "letter": line("M6 13H58V51H6ZM7 15L32 36 57 15", "#fff", 6),
 }
 
 

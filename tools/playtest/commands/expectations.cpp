@@ -116,6 +116,17 @@ void ExpectScene(Driver& driver, const Arguments& arguments) {
     driver.WaitWhile([&] { return Unless(Scene::Name() == arguments[0], "the scene is " + Scene::Name()); });
 }
 
+void ExpectWindow(Driver& driver, const Arguments& arguments) {
+    const glm::ivec2 size{arguments.Integer(0), arguments.Integer(1)};
+    const bool fullscreen = arguments.Choice(2, {"windowed", "fullscreen"}) == 1;
+    const auto& machine = driver.Machine;
+    driver.WaitWhile([&] {
+        return Unless(machine.Size == size && machine.Fullscreen == fullscreen,
+                      fmt::format("the window is {} {} {}", machine.Size.x, machine.Size.y,
+                                  machine.Fullscreen ? "fullscreen" : "windowed"));
+    });
+}
+
 void ExpectQuit(Driver& driver, const Arguments&) {
     driver.WaitUntil([&] { return driver.Machine.IsQuitRequested(); }, "the game has not quit");
 }
@@ -138,6 +149,7 @@ const Commands COMMANDS{
     {"expect log TEXT", "it was logged; this excuses a warning or error of the command before", ExpectLog},
     {"expect url TEXT", "an address that contains the text was opened", ExpectUrl},
     {"expect scene NAME", "that scene is loaded", ExpectScene},
+    {"expect window WIDTH HEIGHT MODE", "the window has that size, and is windowed or fullscreen", ExpectWindow},
     {"expect quit", "the game has ended itself", ExpectQuit},
 };
 
