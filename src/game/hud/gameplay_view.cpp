@@ -100,6 +100,8 @@ void GameplayView::LoadViewData(const LevelModel& level, bool unlockedRows) {
     table->Load(level, unlockedRows);
     suspects->LoadPortraits(level);
     suspects->UpdatePolaroidNames(level);
+    // A table with fewer columns has larger letters.
+    BaseView::SetupUiScale(StoredUiScale());
 }
 
 void GameplayView::SetupUiScale(int desiredScaleClass) {
