@@ -97,7 +97,8 @@ protected:
         return level->GetOption(*level->GetSolution(fmt::format("column_{}", column), fmt::format("row_{}", row)));
     }
     bool Hint(int column, int row) {
-        return view->SolveValue(fmt::format("column_{}", column), fmt::format("row_{}", row), Answer(column, row), true);
+        return view->SolveValue(fmt::format("column_{}", column), fmt::format("row_{}", row), Answer(column, row),
+                                true);
     }
     void FillTable() {
         for (const SolutionTableEntry& entry : level->SolutionTable()) {

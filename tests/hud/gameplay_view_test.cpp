@@ -190,8 +190,10 @@ TEST_F(GameplayScreen, TheMissionsPanelCanMoveAwayFromThePointer) {
     Instantiate(R"({"template": "scenes/main/gameplay.json",
                     "components": {"GameplayView": {"enableMissionsReposition": true}}})");
     Step();
-    const std::pair<float, const char*> moves[] = {{0.29f, "RightButtonsColumn"}, {0.5f, "RightButtonsColumn"},
-                                                   {0.71f, "LeftButtonsColumn"}, {0.31f, "LeftButtonsColumn"}};
+    const std::pair<float, const char*> moves[] = {{0.29f, "RightButtonsColumn"},
+                                                   {0.5f, "RightButtonsColumn"},
+                                                   {0.71f, "LeftButtonsColumn"},
+                                                   {0.31f, "LeftButtonsColumn"}};
     for (const auto& [x, column] : moves) {
         Point(PointerSample::Kind::Move, {1920 * x, 500});
         EXPECT_TRUE(Find(column)->Find("Missions")) << x;

@@ -204,7 +204,8 @@ TEST_F(Table, APopupMarksTheChoicesInUseAndCancelClosesOnlyThePopup) {
 
 TEST_F(Table, GameDropdownMarksItsAuthoredTexts) {
     view->CloseView();
-    Show(R"(<DropdownField name="Fruit"/>)", "", R"("GameDropdown": {"UIDocument": ".", "LockedItems": ["fig", "yam"]})");
+    Show(R"(<DropdownField name="Fruit"/>)", "",
+         R"("GameDropdown": {"UIDocument": ".", "LockedItems": ["fig", "yam"]})");
     Find<DropdownField>("Fruit")->SetChoices({"pear", "fig"});
     Click("Fruit");
     Step(3);
