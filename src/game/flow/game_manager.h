@@ -5,6 +5,7 @@
 #include "engine/core/event.h"
 #include "engine/core/task.h"
 #include "engine/scene/component.h"
+#include "game/flow/next_stage.h"
 #include "game/puzzle/case_model.h"
 #include "game/puzzle/gameplay_state.h"
 
@@ -67,16 +68,15 @@ private:
     void OnCutsceneCompleted();
     Task<> OnLevelStartRoutine();
     void OnLevelLoaded();
-    Task<> OnSecretFileLevelLoaded();
+    void OnSecretFileLevelLoaded();
     void OnLevelStart();
     Task<> HandOverToPlayer();
 
     // On from a solved level
     void OnLevelComplete(int caseIndex, int levelIndex);
     void ShowStageComplete(bool isCaseSolved);
-    void SaveCompletion();
     Task<> ZoomOutAndResetCameraFocusPointRoutine();
-    bool UpdateUserLevel();
+    Task<> UpdateUserLevel();
     Task<> OnLevelCompleteContinue();
     Task<> OnReturnToLevelSelect();
     void LoadNextLevel();
@@ -105,4 +105,7 @@ private:
     int currentCase = 0;
     int currentLevel = 0;
     Asset<LevelModel> currentLevelModel;
+    /// Settled when a level is solved; the flow goes there when the player moves on.
+    NextStage nextStage;
+    bool isOpeningConversationOn = false;
 };

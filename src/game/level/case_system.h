@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,6 +46,9 @@ public:
     bool LevelLoaded() const { return levelLoaded; }
     bool IsLevelCompleted() const { return isLevelCompleted; }
     bool IsSecretFile() const { return isSecretFile; }
+    bool IsShowingNewEvidence() const;
+    /// Until the new evidence, the player can neither fill such a row nor get it wrong.
+    bool IsRowLocked(const std::string& row) const;
     /// None between levels.
     const LevelModel* Level() const;
     int CurrentCase() const { return currentCase; }
@@ -67,10 +69,8 @@ private:
     Task<> LoadSecretFileRoutine();
     Task<> PrepareLevel();
     void LoadLevelState();
-    void PlaceLevelScene();
     void CreateClues();
     void FinishLoading();
-    void RegisterPlayer();
     void UnlockPlayerUnlessAtTable();
 
     void OnSolutionTableChanged(const SolutionTableState& state);
@@ -82,10 +82,10 @@ private:
     void OnPause();
 
     void OnInteractionEnded(Asset<InteractionConfig> config);
-    void CheckClueUnlock(ThoughtState thought);
+    static void CheckClueUnlock(ThoughtState thought);
 
     void OnConfirmButtonClicked(const SolutionTableState& state);
-    bool TryToSolveCase(const SolutionTableState& state, int& wrongCount) const;
+    int CountWrongCells(const SolutionTableState& state) const;
     bool UnlockRows();
     void OnRowsUnlocked();
     void ApplyNewEvidence();

@@ -39,6 +39,7 @@ private:
     Task<> UpdateRoutine();
     void ProcessSolutionTableChange(const SolutionTableState& state);
     void OnHintClicked();
+    bool CanUseHint() const;
     Task<> HintRoutine();
     std::optional<HintResult> GetHint();
     bool Solve(const HintResult& cell);

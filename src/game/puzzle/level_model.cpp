@@ -128,6 +128,16 @@ std::optional<std::string> LevelModel::GetSolution(std::string_view column, std:
     return std::nullopt;
 }
 
+std::string LevelModel::GetSolutionText(std::string_view column, std::string_view row) const {
+    const std::optional<std::string> key = GetSolution(column, row);
+    return key ? GetOption(*key) : std::string();
+}
+
+bool LevelModel::IsCellCorrect(const SolutionTableState& table, std::string_view column, std::string_view row) const {
+    const std::string* cell = table.Cell(column, row);
+    return cell && *cell == GetSolutionText(column, row);
+}
+
 std::vector<std::string> LevelModel::GetOptions(const std::string& row) const {
     if (!localizedOptions.Find(row)) {
         const Keys* authored = options.Find(row);

@@ -109,6 +109,9 @@ public:
     bool IsPrefilled(std::string_view column, std::string_view row) const;
     /// An option key.
     std::optional<std::string> GetSolution(std::string_view column, std::string_view row) const;
+    /// The same as the table shows it; empty for a cell without a solution.
+    std::string GetSolutionText(std::string_view column, std::string_view row) const;
+    bool IsCellCorrect(const SolutionTableState& table, std::string_view column, std::string_view row) const;
     /// A row's dropdown: "...", then the choices that are not prefilled, in an order drawn once.
     std::vector<std::string> GetOptions(const std::string& row) const;
     Keys GetValues() const { return columns; }

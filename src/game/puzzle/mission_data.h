@@ -28,6 +28,8 @@ public:
     void Read(const Data& data);
 
     bool IsCompleted() const { return isCompleted; }
+    /// The asset outlives a visit to its level, so each visit takes the completion from its own record.
+    void Restore(const MissionItemState& entry) { isCompleted = entry.isCompleted; }
     /// Stages only rise, and only for a mission that the record lists.
     void UnlockStage(int stage, MissionState& record);
     void TryToCompleteMission(const LevelInteractionState& progress, MissionState& record);

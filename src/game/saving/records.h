@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,13 @@ struct UserState {
 /// How UserState's lists name a level: "1_2".
 inline std::string ProgressKey(int caseIndex, int levelIndex) {
     return std::to_string(caseIndex) + "_" + std::to_string(levelIndex);
+}
+
+/// Answers whether the list lacked it.
+inline bool AddProgressKey(std::vector<std::string>& keys, const std::string& key) {
+    if (std::ranges::find(keys, key) != keys.end()) return false;
+    keys.push_back(key);
+    return true;
 }
 
 /// The progress inside one level, one file for each.

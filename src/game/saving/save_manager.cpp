@@ -19,7 +19,7 @@ bool HoldsKey(const std::vector<std::string>& keys, std::string_view key) {
 }
 
 void AddKey(std::vector<std::string>& keys, const std::string& key) {
-    if (!key.empty() && !HoldsKey(keys, key)) keys.push_back(key);
+    if (!key.empty()) AddProgressKey(keys, key);
 }
 
 /// 0 for a case that is not there.

@@ -1,0 +1,385 @@
+#include "game/level/case_system.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <numeric>
+
+#include "engine/localization/localization.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/tween.h"
+#include "game/controls/input_manager.h"
+#include "game/dialogue/character.h"
+#include "game/dialogue/thought_bubble.h"
+#include "game/exploration/camera_system.h"
+#include "game/exploration/interaction_controller.h"
+#include "game/exploration/interaction_state_manager.h"
+#include "game/exploration/level_events.h"
+#include "game/exploration/player_controlled.h"
+#include "game/hud/gameplay_view.h"
+#include "game/hud/new_evidence_view.h"
+#include "game/hud/tutorial_system.h"
+#include "game/level/hint_system.h"
+#include "game/level/level_pictures.h"
+#include "game/puzzle/flag_system.h"
+#include "game/puzzle/list_extensions.h"
+#include "game/saving/save_manager.h"
+#include "game/settings/localization_system.h"
+#include "game/sound/audio_bindings.h"
+#include "game/views/ui_system.h"
+#include "packages/comic/comic_cutscene_flow_gate.h"
+#include "packages/comic/comic_cutscene_preview_runner.h"
+
+REGISTER_COMPONENT(CaseSystem);
+
+namespace {
+SaveState& Record() {
+    return SaveManager::Instance()->SaveState();
+}
+} // namespace
+
+void CaseSystem::Read(const Data& data) {
+    data.Read("caseLibrary", caseLibrary);
+    data.Read("gameplayView", gameplayView);
+    data.Read("newEvidenceView", newEvidenceView);
+    data.Read("hintSystem", hintSystem);
+}
+
+void CaseSystem::Start() {
+    const Ref<CaseSystem> self = this;
+    GameplayView& view = *gameplayView;
+    view.SelectRestriction = this;
+    view.IsInteracting = [self] { return self->playerControlled && self->playerControlled->IsInteracting(); };
+    view.IsLevelCompleted = [self] { return self->isLevelCompleted; };
+
+    view.OnPause.Add(this, &CaseSystem::OnPause);
+    view.OnSolutionTableChanged.Add(this, &CaseSystem::OnSolutionTableChanged);
+    view.OnRestart.Add(this, &CaseSystem::OnRestart);
+    view.OnConfirm.Add(this, &CaseSystem::OnConfirmButtonClicked);
+    view.OnShowTable.Add(this, &CaseSystem::OnShowButtonClicked);
+    view.OnCloseTable.Add(this, &CaseSystem::UnlockPlayer);
+    view.OnStateChanged.Add(&clues, &ClueList::ScheduleClueValidation);
+    view.OnNextPage.Add(this, [this] { clues.RefreshClueValidation(false); });
+    view.OnPreviousPage.Add(this, [this] { clues.RefreshClueValidation(false); });
+    view.OnCluesCollectedCanceled.Add(this, &CaseSystem::UnlockPlayerUnlessAtTable);
+    view.OnAutoSortToggled.Add(this, &CaseSystem::OnAutoSortToggled);
+
+    InteractionStateManager::Instance()->OnInteractionCompleted.Add(this, &CaseSystem::UnlockPlayerUnlessAtTable);
+    InteractionController::OnInteractionEnd.Add(this, &CaseSystem::OnInteractionEnded);
+    LevelEvents::OnClueFound.Add(this, [this](int index) { UncoverClue(index, true); });
+    Localization::OnSelectedLocaleChanged.Add(this, &CaseSystem::OnLocaleChanged);
+    InputManager::Instance()->OnInputChanged.Add(this, &CaseSystem::OnInputChanged);
+    clues.OnOrderPersisted.Add(this, [this] {
+        if (levelLoaded) SaveManager::Instance()->RequestSaveLevel();
+    });
+}
+
+const LevelModel* CaseSystem::Level() const {
+    return caseModel ? caseModel->levels.at(currentLevel).get() : nullptr;
+}
+
+// Loading and clearing
+
+void CaseSystem::LoadCase(int caseIndex, int levelIndex) {
+    ClearLevel();
+    caseModel = caseLibrary->GetCase(caseIndex);
+    currentCase = caseIndex;
+    currentLevel = levelIndex;
+    SaveManager::Instance()->SetLevelFileName(fmt::format("level_{}_{}.json", caseIndex, levelIndex));
+    LoadRoutine();
+}
+
+void CaseSystem::LoadSecretFile(Asset<CaseModel> secretCase) {
+    ClearLevel();
+    caseModel = std::move(secretCase);
+    isSecretFile = true;
+    LoadSecretFileRoutine();
+}
+
+Task<> CaseSystem::LoadRoutine() {
+    const LevelModel& level = *Level();
+    co_await PrepareLevel();
+
+    LoadLevelState();
+    if (level.LevelScene()) loadedLevel = level.LevelScene()->Instantiate(&Object());
+    co_await NextFrame();
+
+    const Ref<InteractionStateManager> interactions = InteractionStateManager::Instance();
+    interactions->InitializeLevel(level.InteractionRequirements().Get());
+    interactions->LoadInteractionState(Record().LevelInteractionState);
+    CreateClues();
+    for (const int index : std::vector(Record().UnlockedClues)) UncoverClue(index, false);
+    gameplayView->LoadViewData(level, Record().UnlockedRows);
+    if (hintSystem) hintSystem->Load(level);
+    co_await NextFrame();
+
+    gameplayView->Show();
+    FinishLoading();
+    if (Record().UnlockedRows) ApplyNewEvidence();
+}
+
+Task<> CaseSystem::LoadSecretFileRoutine() {
+    const LevelModel& level = *Level();
+    co_await PrepareLevel();
+    co_await NextFrame();
+
+    LoadLevelState();
+    CreateClues();
+    gameplayView->LoadViewData(level, Record().UnlockedRows);
+    UncoverAllClues(false, true);
+    if (hintSystem) hintSystem->Load(level);
+    co_await NextFrame();
+
+    gameplayView->ShowCluesPage(1);
+    FinishLoading();
+}
+
+Task<> CaseSystem::PrepareLevel() {
+    PreloadPictures(*Level());
+    if (const auto localization = LocalizationSystem::Instance()) {
+        const Asset<const LevelModel> level = caseModel->levels.at(currentLevel);
+        co_await localization->PrepareCaseVariables(level);
+    }
+}
+
+void CaseSystem::LoadLevelState() {
+    SaveManager::Instance()->LoadLevel();
+    Record().SolutionTableState.UpdateSelectedItems(selectedItems);
+    rowsUnlocked = Level()->LockedRows().empty() || Record().UnlockedRows;
+    lockedClues = Record().UnlockedRows ? 0 : Level()->LockedClues();
+}
+
+void CaseSystem::CreateClues() {
+    clues.Create(*Level(), gameplayView);
+    gameplayView->SetShouldHidePagination(Level()->HasNewEvidenceWithLockedRows() && !rowsUnlocked);
+    gameplayView->ShowCluesPage(1);
+}
+
+void CaseSystem::FinishLoading() {
+    const Ref<SceneObject> player = Scene::FindWithTag("Player");
+    playerCharacter = player ? player->Get<Character>() : nullptr;
+    playerControlled = playerCharacter ? playerCharacter->Get<::PlayerControlled>() : nullptr;
+
+    OnLevelLoaded();
+    LevelEvents::OnLevelLoaded();
+    levelLoaded = true;
+}
+
+void CaseSystem::ClearLevel() {
+    StopAllRoutines();
+    SaveManager::Instance()->ClearSaveState();
+    CameraSystem::Instance()->ZoomOut(CameraSystem::DEFAULT_SPEED, true);
+    CameraSystem::Instance()->ResetCameraFocusPoint();
+
+    levelLoaded = isLevelCompleted = isSecretFile = rowsUnlocked = false;
+    if (loadedLevel) {
+        // It lasts until the end of the frame, in which the next one may already be placed.
+        loadedLevel->SetActive(false);
+        loadedLevel->Destroy();
+    }
+    loadedLevel = nullptr;
+    playerControlled = nullptr;
+    playerCharacter = nullptr;
+    selectedItems.clear();
+    clues.Clear();
+    gameplayView->ClearClues();
+    caseModel = nullptr;
+    lockedClues = currentCase = currentLevel = 0;
+
+    if (!ComicCutscenePreviewRunner::IsSessionActive()) Tweens::KillAll();
+    if (hintSystem) hintSystem->Dispose();
+}
+
+// The detective
+
+void CaseSystem::LockPlayer() {
+    if (playerControlled) playerControlled->LockPlayer();
+}
+
+void CaseSystem::UnlockPlayer() {
+    if (playerControlled) playerControlled->UnlockPlayer();
+}
+
+void CaseSystem::UnlockPlayerUnlessAtTable() {
+    if (!gameplayView->IsTableOpen()) UnlockPlayer();
+}
+
+void CaseSystem::OnPause() {
+    SetAudioState(AudioBindings::States::pauseState());
+    LockPlayer();
+    UISystem::Instance()->OpenAsModal(ViewSlot::Pause);
+}
+
+void CaseSystem::OnInteractionEnded(Asset<InteractionConfig> config) {
+    const Ref<InteractionStateManager> interactions = InteractionStateManager::Instance();
+    if (!config->Result()) return interactions->ProcessInteractionCompletion(config);
+
+    LockPlayer();
+    const bool isRepeat = interactions->IsInteractionCompleted(config->Id());
+    const ThoughtState thought = isRepeat ? ThoughtState::Negative : config->ThoughtState();
+    const auto resolve = [interactions, config, thought] {
+        interactions->ProcessInteractionCompletion(config);
+        CheckClueUnlock(thought);
+    };
+    if (thought == ThoughtState::None) return resolve();
+    playerCharacter->Get<ThoughtBubble>()->Show(thought, resolve);
+}
+
+void CaseSystem::CheckClueUnlock(ThoughtState thought) {
+    if (thought != ThoughtState::Clue || FlagSystem::HasFlag(FlagKeys::FIRST_CLUE_UNLOCKED)) return;
+    if (const auto tutorials = TutorialSystem::Instance()) tutorials->ShowTutorial(TutorialType::Table);
+    FlagSystem::SetFlag(FlagKeys::FIRST_CLUE_UNLOCKED, true);
+    SaveManager::Instance()->RequestSaveFlags();
+}
+
+// Clues
+
+void CaseSystem::UncoverClue(int index, bool openTable) {
+    if (!Level() || index < 0 || index >= std::ssize(Level()->Clues())) return;
+    if (clues.ClueAlreadyUncovered(index)) return UnlockPlayerUnlessAtTable();
+    if (!clues.Uncover(index)) return;
+
+    if (openTable && clues.UncoveredCount() == std::ssize(Level()->Clues()) - lockedClues) {
+        LockPlayer();
+        gameplayView->ShowCluesCollectedModal();
+    } else {
+        UnlockPlayerUnlessAtTable();
+    }
+}
+
+void CaseSystem::UncoverAllClues(bool openTable, bool shuffle) {
+    if (gameplayView->IsTableOpen()) return;
+    std::vector<int> indices(Level()->Clues().size());
+    std::iota(indices.begin(), indices.end(), 0);
+    if (shuffle) Marlowind::Extensions::ListExtensions::Shuffle(indices);
+    for (const int index : indices) UncoverClue(index, openTable);
+}
+
+void CaseSystem::OnAutoSortToggled(bool enabled) {
+    SaveManager::Instance()->Settings().AutoSortClues = enabled;
+    SaveManager::Instance()->SaveSettingsAsync();
+    if (levelLoaded && enabled) clues.SortNow();
+}
+
+// The table
+
+void CaseSystem::FillTable() {
+    for (const SolutionTableEntry& cell : Level()->SolutionTable())
+        gameplayView->SolveValue(cell.Column, cell.Row, Level()->GetSolutionText(cell.Column, cell.Row), false);
+}
+
+void CaseSystem::OnShowButtonClicked() {
+    LockPlayer();
+    clues.RefreshClueValidation(false);
+}
+
+void CaseSystem::OnSolutionTableChanged(const SolutionTableState& state) {
+    Record().SolutionTableState = state;
+    selectedItems.clear();
+    state.UpdateSelectedItems(selectedItems);
+}
+
+void CaseSystem::OnRestart() {
+    selectedItems.clear();
+    clues.RefreshClueValidation(false);
+    if (!hintSystem || !Level()) return;
+    for (const HintResult& hint : hintSystem->UsedHints())
+        selectedItems.push_back(Level()->GetSolutionText(hint.column, hint.row));
+}
+
+void CaseSystem::OnLocaleChanged() {
+    if (levelLoaded) gameplayView->RebindSolutionTable(*Level());
+}
+
+void CaseSystem::OnInputChanged(bool isGamepad) {
+    if (isGamepad && gameplayView->IsTableOpen() && !isLevelCompleted) gameplayView->FocusTable();
+}
+
+// Confirming it
+
+void CaseSystem::OnConfirmButtonClicked(const SolutionTableState& state) {
+    if (isLevelCompleted) return;
+    ++Record().ValidationAttempts;
+    if (const int wrongCount = CountWrongCells(state); wrongCount > 0) {
+        PlaySound(AudioBindings::Gameplay::loseEvent());
+        gameplayView->ShowErrorPopup(wrongCount);
+        return;
+    }
+    PlaySound(AudioBindings::Gameplay::dingEvent());
+    if (!UnlockRows()) LevelCompletedRoutine();
+}
+
+int CaseSystem::CountWrongCells(const SolutionTableState& state) const {
+    const LevelModel& level = *Level();
+    int wrongCount = 0;
+    for (const std::string& row : level.Rows()) {
+        if (IsRowLocked(row)) continue;
+        for (const std::string& column : level.Columns())
+            wrongCount += !level.IsPrefilled(column, row) && !level.IsCellCorrect(state, column, row);
+    }
+    return wrongCount;
+}
+
+bool CaseSystem::IsRowLocked(const std::string& row) const {
+    return !rowsUnlocked && Level() && std::ranges::count(Level()->LockedRows(), row);
+}
+
+bool CaseSystem::UnlockRows() {
+    if (rowsUnlocked) return false;
+    lockedClues = 0;
+    rowsUnlocked = true;
+    gameplayView->CloseTable();
+    gameplayView->Hide();
+    gameplayView->UnlockRows(*Level());
+    newEvidenceView->OnClose.Add(this, &CaseSystem::OnRowsUnlocked);
+    newEvidenceView->Show(Level()->NewEvidence());
+    Record().UnlockedRows = true;
+    return true;
+}
+
+bool CaseSystem::IsShowingNewEvidence() const {
+    return newEvidenceView->IsOpen();
+}
+
+void CaseSystem::OnRowsUnlocked() {
+    newEvidenceView->OnClose.Remove(this, &CaseSystem::OnRowsUnlocked);
+    gameplayView->Show();
+    gameplayView->ReturnToExploring();
+    ApplyNewEvidence();
+}
+
+// Also on loading, for a player who quit while the card was up.
+void CaseSystem::ApplyNewEvidence() {
+    const Ref<InteractionStateManager> interactions = InteractionStateManager::Instance();
+    for (const Asset<InteractionConfig>& config : Level()->LockedRowsInteractionRequirements().Get()) {
+        if (!interactions->IsInteractionCompleted(config->Id())) interactions->ProcessInteractionCompletion(config);
+    }
+}
+
+Task<> CaseSystem::LevelCompletedRoutine() {
+    isLevelCompleted = true;
+    gameplayView->RemoveTableFocus();
+    co_await gameplayView->UnlockSuspects();
+    gameplayView->Hide();
+
+    if (!isSecretFile && SaveManager::Instance()->Settings().CutscenesEnabled) {
+        const auto hasEnded = std::make_shared<bool>(false);
+        if (ComicCutsceneFlowGate::TryPlayLevelEndCutscene(currentCase, currentLevel, [=] { *hasEnded = true; })) {
+            const Task<bool> end = UntilOrTimeout([=] { return *hasEnded; }, LevelEndCutsceneTimeoutSeconds);
+            co_await end;
+        }
+    }
+    OnLevelCompleted();
+}
+
+void CaseSystem::OnLevelCompleted() {
+    PlaySound(AudioBindings::Gameplay::completeEvent());
+    if (!isSecretFile) {
+        UserState& user = SaveManager::Instance()->UserState();
+        const std::string key = ProgressKey(currentCase, currentLevel);
+        AddProgressKey(user.CompletedLevels, key);
+        if (Record().HintsLeft > 0 || Record().HintsGained == 0) AddProgressKey(user.HintlessLevels, key);
+        if (Record().ValidationAttempts == 1) AddProgressKey(user.FlawlessLevels, key);
+    }
+    OnLevelComplete(currentCase, currentLevel);
+}
