@@ -9,9 +9,10 @@
 /// The shipped cards and the game's controls, with the UI map on.
 class CardsTest : public InterfaceTest {
 protected:
-    CardsTest() {
+    /// `others` are further scene objects, each followed by a comma.
+    explicit CardsTest(const std::string& others = "") {
         StartSaveManager(engine);
-        Instantiate(R"({"children": [{"name": "Camera", "components": {"Camera": {}}},
+        Instantiate(R"({"children": [)" + others + R"({"name": "Camera", "components": {"Camera": {}}},
             {"template": "scenes/main/controls.json"}, {"template": "scenes/main/cards.json"}]})");
         Step();
         UseMap(CurrentActionMap::UI);

@@ -4,6 +4,7 @@
 #include "engine/scene/scene_template.h"
 #include "game/hud/gameplay_view.h"
 #include "game/hud/tutorial_view.h"
+#include "game/menus/pause_view.h"
 #include "game/puzzle/flag_system.h"
 #include "game/saving/save_manager.h"
 
@@ -13,9 +14,18 @@ using enum TutorialType;
 
 void TutorialSystem::Read(const Data& data) {
     data.Read("tutorialView", tutorialView);
+    data.Read("pauseView", pauseView);
+    data.Read("gameplayView", gameplayView);
 }
 
-void TutorialSystem::Start() {}
+void TutorialSystem::Start() {
+    pauseView->OnResume.Add(this, &TutorialSystem::OnResume);
+    pauseView->OnMainMenu.Add(this, [this] { HideTutorial(); });
+    pauseView->OnLevelSelect.Add(this, [this] { HideTutorial(); });
+    gameplayView->OnPause.Add(this, &TutorialSystem::OnPause);
+    gameplayView->OnShowTable.Add(this, &TutorialSystem::OnShowTable);
+    gameplayView->OnCloseTable.Add(this, &TutorialSystem::OnCloseTable);
+}
 
 void TutorialSystem::ShowTutorial(TutorialType tutorialType, Vec3 worldPosition) {
     HideTutorial();
@@ -66,7 +76,7 @@ void TutorialSystem::OnPause() {
 
 void TutorialSystem::OnResume() {
     if (activeTutorialType == None) return;
-    if (activeTutorialType != Confirmation) tutorialView->Show();
+    if (activeTutorialType != Confirmation || gameplayView->IsTableOpen()) tutorialView->Show();
 }
 
 void TutorialSystem::OnShowTable() {

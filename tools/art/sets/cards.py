@@ -114,8 +114,7 @@ def under_the_lamp():
 def night():
     chance = random.Random(4)
     stars = "".join(circle(chance.randrange(2400), chance.randrange(1000), chance.choice((1.5, 2, 3)), PAPER, opacity=0.55) for _ in range(130))
-    moon = glow(0, 0, 170, 170, GLOW, 0.05) + path("M20-66A68 68 0 1 0 62 32 58 58 0 0 1 20-66Z", GLOW)
-    return (rect(0, 0, 2400, 1440, NIGHT) + glow(1200, 1400, 1700, 800, TEAL, 0.2) + stars + place(moon, 1960, 490, 0.85)
+    return (rect(0, 0, 2400, 1440, NIGHT) + glow(1200, 1400, 1700, 800, TEAL, 0.2) + stars
             + place(harbour(2400), 0, 1350) + rect(0, 1348, 2400, 92, INK) + place(under_the_lamp(), 1200, 1388) + grain(2400, 1440))
 
 
@@ -134,4 +133,5 @@ def draw():
     save("cards/lighthouse", lighthouse(), 144, 124, origin=(72, 62))
     save("cards/press_photo", press_photo(), 300, 230)
     save("cards/night", night(), 2400, 1440, scale=1)
+    save("cards/moon", glow(0, 0, 150, 150, GLOW, 0.05) + path("M20-66A68 68 0 1 0 62 32 58 58 0 0 1 20-66Z", GLOW), 300, 300, origin=(150, 150))
     save("cards/warning", cut("M40 6L76 68H4Z", AMBER, 5, 5) + line("M40 28V46M40 57v.1", INK, 7), 80, 76)
