@@ -7,7 +7,6 @@
 
 namespace {
 constexpr float ScrollWheelSpeed = 80;
-constexpr float DragScrollThreshold = 4;
 constexpr std::string_view TouchControlScheme = "Touch";
 } // namespace
 
@@ -17,7 +16,7 @@ ScrollableViewport::ScrollableViewport(Parts givenParts) : parts(std::move(given
         viewport->On<WheelEvent>().Add(this, &ScrollableViewport::OnWheel);
         viewport->On<PointerDownEvent>(Phase::TrickleDown).Add(this, &ScrollableViewport::OnPointerDown);
         viewport->On<PointerMoveEvent>().Add(this, &ScrollableViewport::OnPointerMove);
-        viewport->On<PointerUpEvent>().Add(this, &ScrollableViewport::OnPointerEnd);
+        viewport->On<PointerUpEvent>().Add(this, &ScrollableViewport::OnPointerUp);
         viewport->On<PointerCancelEvent>().Add(this, &ScrollableViewport::OnPointerEnd);
         viewport->On<FocusInEvent>().Add(this, &ScrollableViewport::OnFocusIn);
         viewport->On<GeometryChangedEvent>().Add(this, &ScrollableViewport::UpdateScrollBounds);
@@ -47,6 +46,12 @@ void ScrollableViewport::UpdateScrollBounds() {
     SetOffset(_scrollOffset);
 }
 
+void ScrollableViewport::ApplyScrollDelta(float delta, std::optional<Vec2> pointerPosition) {
+    if (delta == 0) return;
+    SetOffset(_scrollOffset + delta);
+    OnScrolled(pointerPosition);
+}
+
 void ScrollableViewport::SetOffset(float offset) {
     _scrollOffset = std::clamp(offset, 0.0f, _maxScrollOffset);
     if (parts.Content) parts.Content->SetTranslate({0, -_scrollOffset});
@@ -54,7 +59,7 @@ void ScrollableViewport::SetOffset(float offset) {
 }
 
 void ScrollableViewport::OnWheel(WheelEvent& event) {
-    SetOffset(_scrollOffset + event.Delta.y * ScrollWheelSpeed);
+    ApplyScrollDelta(event.Delta.y * ScrollWheelSpeed, event.Position);
     event.StopPropagation();
 }
 
@@ -69,21 +74,32 @@ void ScrollableViewport::OnPointerDown(PointerDownEvent& event) {
 void ScrollableViewport::OnPointerMove(PointerMoveEvent& event) {
     if (event.PointerId != _dragPointerId) return;
     const float dy = event.Position.y - std::exchange(_lastDragPosition, event.Position).y;
-    if (!_isDragScrolling && std::abs(dy) < DragScrollThreshold) return;
+    if (!_isDragScrolling && std::abs(dy) < parts.DragScrollThreshold) return;
 
     _isDragScrolling = true;
     parts.Viewport->AddClass(parts.DraggingClass);
-    SetOffset(_scrollOffset - dy);
+    ApplyScrollDelta(-dy, event.Position);
     event.StopPropagation();
+}
+
+void ScrollableViewport::OnPointerUp(PointerUpEvent& event) {
+    const bool isFinger = event.PointerId != PointerSample::MOUSE_ID;
+    if (isFinger && event.PointerId == _dragPointerId && !_isDragScrolling) OnTap(event.Position);
+    OnPointerEnd(event);
 }
 
 void ScrollableViewport::OnPointerEnd(PointerEvent& event) {
     if (event.PointerId != _dragPointerId) return;
     if (_isDragScrolling) event.PreventDefault(); // the end of a drag is not a click
+    CancelActiveDrag();
+}
+
+void ScrollableViewport::CancelActiveDrag() {
+    if (!IsDragging()) return;
     _isDragScrolling = false;
-    _dragPointerId = NO_POINTER;
-    parts.Viewport->ReleasePointer(event.PointerId);
+    parts.Viewport->ReleasePointer(std::exchange(_dragPointerId, NO_POINTER));
     parts.Viewport->RemoveClass(parts.DraggingClass);
+    OnDragEnded(_lastDragPosition);
 }
 
 void ScrollableViewport::OnFocusIn(FocusInEvent& event) {

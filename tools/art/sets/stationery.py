@@ -15,6 +15,8 @@ ICONS = {
            + path("M32 28C42 28 54 44 52 53S38 56 32 56 14 62 12 53 22 28 32 28Z", "#fff"),
     "restart": line("M52 36A21 21 0 1 1 42 16", "#fff", 9) + path("M58 26L32 27 48 3Z", "#fff"),
     "info": circle(32, 11, 7, "#fff") + line("M25 28H33V55M23 55H43", "#fff", 9),
+    "cog": circle(32, 32, 16, "none", stroke="#fff", stroke_width=13)
+           + "".join(place(rect(-6, -30, 12, 12, "#fff", 2), 32, 32, turn=angle) for angle in range(0, 360, 45)),
     "lens": circle(26, 26, 18, "none", stroke="#fff", stroke_width=7) + line("M41 41L56 56", "#fff", 11),
     "music": line("M23 49V13L55 7V43", "#fff", 6) + line("M24 19L54 13", "#fff", 9) + ellipse(15, 50, 11, 9, "#fff") + ellipse(47, 44, 11, 9, "#fff"),
     "speaker": path("M4 23H17L34 8V56L17 41H4Z", "#fff") + line("M42 23Q48 32 42 41M50 13Q65 32 50 51", "#fff", 6),
@@ -49,7 +51,17 @@ def desk():
     return drawing + place(cup, 2190, 930) + place(pencil, 150, 1010, turn=-58) + place(ring, 330, 170) + grain(2400, 1080)
 
 
+def sealed_envelope():
+    kraft = "#c99f68"
+    seal = cut("M0-44Q26-50 36-28Q54-12 42 12Q42 40 14 42Q-10 54-28 34Q-52 22-42-6Q-44-36-18-38Z", "#c23f45", 3, 7)
+    seal += circle(0, 0, 29, "none", stroke=shade(RED, 0.4), stroke_width=3) + text(0, 15, "?", 44, shade(RED, 0.55), weight=800)
+    return (rect(2, 2, 436, 326, kraft, 8) + path("M2 326L220 130 438 326Z", tint(kraft, 0.14)) + line("M4 324L170 174M436 324L270 174", shade(kraft), 3)
+            + path("M4 10L220 172 436 10Z", shade(kraft)) + path("M5 3L220 158 435 3Z", tint(kraft, 0.25), 3)
+            + rect(2, 2, 436, 326, "none", 8, 3) + place(seal, 220, 144))
+
+
 def draw():
+    save("ui/sealed_envelope", sealed_envelope(), 440, 330)
     for name, drawing in ICONS.items():
         save(f"ui/icons/{name}", drawing, 64, 64)
     save("ui/desk", desk(), 2400, 1080, scale=1)
