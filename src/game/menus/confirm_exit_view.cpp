@@ -7,6 +7,8 @@
 #include "engine/scene/scene_template.h"
 #include "engine/ui/ui_input.h"
 #include "game/controls/input_manager.h"
+#include "game/menus/bug_report_system.h"
+#include "game/menus/pause_view.h"
 #include "game/saving/save_manager.h"
 #include "game/sound/audio_bindings.h"
 #include "game/views/ui_system.h"
@@ -15,6 +17,7 @@ REGISTER_COMPONENT(ConfirmExitView);
 
 void ConfirmExitView::Read(const Data& data) {
     BaseView::Read(data);
+    data.Read("pauseView", pauseView);
     data.Read("leaveCaseString", _leaveCaseString);
     data.Read("quitGameString", _quitGameString);
 }
@@ -28,7 +31,7 @@ void ConfirmExitView::Awake() {
 
 void ConfirmExitView::Start() {
     if (const Ref<InputManager> input = InputManager::Instance()) {
-        input->UI().Cancel().Performed.Add(this, &ConfirmExitView::Cancel);
+        input->UI().Cancel().Performed.Add(this, &ConfirmExitView::OnBack);
     }
 }
 
@@ -68,8 +71,13 @@ bool ConfirmExitView::JustClosed() const {
     return _closedFrame == Time::Frame();
 }
 
-void ConfirmExitView::Cancel() {
+void ConfirmExitView::OnBack() {
     if (!IsOpen()) return;
+    if (const Ref<BugReportSystem> reports = BugReportSystem::Instance(); reports && reports->TryHandleBack()) return;
+    Cancel();
+}
+
+void ConfirmExitView::Cancel() {
     PlaySound(AudioBindings::Menu::clickEvent());
     CloseView();
 }
@@ -82,6 +90,7 @@ void ConfirmExitView::Confirm() {
         return;
     }
     UISystem::Instance()->CloseView();
+    (_style == ConfirmExitStyle::BackToLevelSelect ? pauseView->OnLevelSelect : pauseView->OnMainMenu)();
 }
 
 Task<> ConfirmExitView::SaveAndQuit() {

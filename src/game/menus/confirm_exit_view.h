@@ -32,6 +32,7 @@ protected:
 
 private:
     Ref<Button> WireButton(std::string_view name, std::string textKey, void (ConfirmExitView::*action)());
+    void OnBack();
     void Cancel();
     void Confirm();
     Task<> SaveAndQuit();

@@ -33,8 +33,10 @@ bool IsPointerOverMember(Element& container, Vec2 position) {
 } // namespace
 
 CreditsTooltip::CreditsTooltip(Element& root, ScrollableViewport& scroller)
-    : scroller(scroller), _tooltipOverlay(root.Find("CreditsTooltipOverlay")),
-      _tooltipContent(root.Find<Label>("CreditsTooltipContent")), _containerBg(root.Find("ContainerBG")),
+    : scroller(scroller),
+      _tooltipOverlay(root.Find("CreditsTooltipOverlay")),
+      _tooltipContent(root.Find<Label>("CreditsTooltipContent")),
+      _containerBg(root.Find("ContainerBG")),
       _creditsViewport(root.Find("CreditsViewport")) {
     if (!_tooltipOverlay || !_tooltipContent || !_creditsViewport) return;
     _tooltipOverlay->SetPickable(false);

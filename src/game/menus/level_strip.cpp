@@ -21,6 +21,10 @@ void LevelStrip::Build(const CaseModel& caseModel, const CaseProgress& progress)
     levelItems.clear();
     levelDisplayNames.clear();
     for (const Asset<LevelModel>& level : caseModel.levels) AddItem(*level, progress);
+    if (!levelItems.empty()) {
+        levelItems.front()->AddClass("first");
+        levelItems.back()->AddClass("last");
+    }
     RefreshCats(progress);
     Listen();
 }

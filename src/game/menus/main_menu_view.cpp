@@ -6,6 +6,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/element_tweens.h"
 #include "game/controls/input_manager.h"
+#include "game/menus/bug_report_system.h"
 #include "game/menus/confirm_exit_view.h"
 #include "game/saving/save_manager.h"
 #include "game/sound/audio_bindings.h"
@@ -161,6 +162,9 @@ Tween MainMenuView::PlayEntrance() {
             .Insert(start, TranslateTo(button, {0, 0}, 0.2f))
             .InsertCallback(start + 0.2f, [this, button] { OnEntryArrived(*button); });
     }
+    entrance.InsertCallback(0.5f, [this] {
+        if (const Ref<BugReportSystem> reports = BugReportSystem::Instance(); reports && !IsInactive()) reports->Show();
+    });
     entrance.Insert(0.5f, FadeTo(_gameVersion, 0.7f, 0.5f));
 
     _entranceSequence = entrance.SetLink(this);
@@ -176,6 +180,7 @@ void MainMenuView::OnEntryArrived(Element& button) {
 void MainMenuView::HideView(std::function<void()> onHidden) {
     PlaySound(AudioBindings::UI::changeScreenEvent());
     _entranceSequence.Kill();
+    if (const Ref<BugReportSystem> reports = BugReportSystem::Instance()) reports->Hide();
     if (const Ref<InputManager> input = InputManager::Instance()) {
         input->UI().Cancel().Performed.Remove(this, &MainMenuView::OnBack);
     }
@@ -191,6 +196,7 @@ void MainMenuView::HideAndOpen(std::function<void()> open) {
 }
 
 void MainMenuView::OnBack() {
+    if (const Ref<BugReportSystem> reports = BugReportSystem::Instance(); reports && reports->TryHandleBack()) return;
     if (!IsOpen() || !_confirmExitView || _confirmExitView->IsOpen() || _confirmExitView->JustClosed()) return;
     if (const Ref<UISystem> views = UISystem::Instance(); views && views->IsViewOpen(ViewSlot::MainMenu)) AskToQuit();
 }

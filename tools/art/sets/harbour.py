@@ -62,7 +62,7 @@ def cloud(x, y, scale, colour, rim):
 
 
 def clouds():
-    return (cloud(1010, 400, 0.8, "#4a5f90", "#a9bfcf") + cloud(1660, 250, 1.05, "#343c6e", "#66799f")
+    return (cloud(1050, 400, 0.8, "#4a5f90", "#a9bfcf") + cloud(1660, 250, 1.05, "#343c6e", "#66799f")
             + cloud(-90, 410, 1.1, "#303b6c", "#4a5c8c") + cloud(2090, 330, 0.8, "#303868", "#4a5c8c"))
 
 
@@ -91,7 +91,7 @@ def house(chance, x, base, width, height, wall):
     drawing += rect(x + width - 12, top, 12, height, shade(wall, 0.3))
     rise, inset = chance.choice(((width * 0.5, width / 2 + 5), (width * 0.42, width / 2 + 5), (28, 18)))
     drawing += path(outline(((x - 5, top + 2), (x - 5 + inset, top - rise), (x + width + 5 - inset, top - rise), (x + width + 5, top + 2))), roof)
-    drawing += line(f"M{x - 5} {top + 1}l{inset} {-rise}", "#a9c6d4", 2, opacity=0.55)
+    drawing += line(f"M{x - 5} {top + 1}l{inset} {-rise}", "#a9c6d4", 2, opacity=0.3)
     columns = max(2, int(width // 28))
     for y in range(int(top) + 14, int(base) - 20, 31):
         for column in range(columns):
@@ -230,12 +230,12 @@ def quay():
     top = f"M960 912H{RIGHT}V1022H872Z"
     cobbles = "".join(rect(x + row % 2 * 30 + chance.randint(-5, 5), 919 + row * 20, chance.randint(40, 52), 13, chance.choice((shade(stone, 0.2), tint(stone, 0.07))), 6)
                       for row in range(5) for x in range(850, RIGHT, 60) if chance.random() < 0.75)
-    light = glow(1370, 974, 330, 66, GLOW, 0.13) + path("M1664 912h60l50 110h-210Z", GLOW, opacity=0.25) + glow(1900, 950, 190, 36, ROSE, 0.1)
+    light = glow(1440, 974, 380, 66, GLOW, 0.13) + path("M1664 912h60l50 110h-210Z", GLOW, opacity=0.25) + glow(1900, 950, 190, 36, ROSE, 0.1)
     drawing = rect(872, 1020, RIGHT - 872, 66, "#2a284a", ink=4) + line("".join(f"M{x} 1022v30M{x + 55} 1052v30" for x in range(950, RIGHT, 110)) + f"M872 1052H{RIGHT}", INK, 3)
     drawing += path(top, stone) + clipped(top, cobbles + light) + line(top, INK, 4) + rect(864, 1012, RIGHT - 860, 18, "#66628c", 5, 4)
     drawing += circle(1530, 1052, 27, "none", stroke=INK, stroke_width=23) + circle(1530, 1052, 27, "none", stroke="#d9c6b8", stroke_width=16)
     drawing += circle(1530, 1052, 27, "none", stroke="#b8485a", stroke_width=16, stroke_dasharray="21.2", stroke_linecap="butt")
-    return drawing + crate(1500, 944, 84) + crate(1522, 860, 60) + crate(2040, 990, 100) + lamp(1420, 966)
+    return drawing + crate(1378, 940, 84) + crate(1394, 856, 60) + crate(2040, 990, 100) + lamp(1516, 972)
 
 
 def detective():
@@ -246,8 +246,8 @@ def detective():
 
 
 def piles():
-    drawing = line("M-290 990Q-210 1050-130 1000Q-40 1070 50 1010", "#12112a", 8)
-    for x, top in ((-290, 950), (-130, 965), (50, 975)):
+    drawing = line("M-290 990Q-210 1050-130 1000Q-84 1060-34 1015", "#12112a", 8)
+    for x, top in ((-290, 950), (-130, 965), (-34, 985)):
         drawing += rect(x - 24, top, 48, 140, "#12112a", 9) + line(f"M{x - 16} {top + 3}h34", DUSK, 4)
     return drawing
 
@@ -257,7 +257,7 @@ LAYERS = (("moon", moon, (768, -132, 1572, 672)), ("clouds", clouds, (LEFT, 130,
           ("water", water, (LEFT, HORIZON, RIGHT, 1080)), ("lighthouse", lighthouse, (LEFT, 380, 1120, 712)),
           ("town", town, (984, 28, RIGHT, 716)), ("boats", boats, (-250, 600, 1030, 980)),
           ("club", club, (1566, 402, RIGHT, 934)), ("quay", quay, (858, 360, RIGHT, 1080)),
-          ("detective", detective, (840, 530, 1360, 1010)), ("piles", piles, (LEFT, 944, 84, 1080)))
+          ("detective", detective, (840, 530, 1360, 1010)), ("piles", piles, (LEFT, 944, 0, 1080)))
 
 
 def draw():

@@ -60,7 +60,34 @@ def sealed_envelope():
             + rect(2, 2, 436, 326, "none", 8, 3) + place(seal, 220, 144))
 
 
+def fingerprint(chance):
+    return "".join(ellipse(0, r * -0.1, r * 0.78, r, "none", stroke=NIGHT, stroke_width=2.6, opacity=0.8,
+                           stroke_dasharray=f"{chance.randint(30, 70)} 6 {chance.randint(14, 40)} 7") for r in range(5, 46, 7))
+
+
+def odds_prints():
+    """A fingerprint card, with one print that is not a finger's, and a tagged key."""
+    chance = random.Random(9)
+    card = rect(-172, -92, 360, 204, INK, 6, opacity=0.3) + rect(-180, -102, 360, 204, PAPER, 6, 3)
+    card += line("M-156-72h130M60-72h96", SLATE, 6) + line("M-180-48H180M-60-48V102M60-48V102", RED, 2, opacity=0.6)
+    card += place(fingerprint(chance), -120, 30, turn=-10) + place(fingerprint(chance), 0, 30, turn=8)
+    card += place(ICONS["paw"].replace("#fff", NIGHT), 90, -14, 1.2, turn=14, opacity=0.85)
+    key = (line("M-30 0Q-70-30-96 4", WINE, 3) + place(path("M0 0L-22-26H-110V26H-22Z", WHITE, 3) + circle(-18, 0, 5, MANILA, 2) + text(-68, 11, "13", 32, RED), -80, 4, turn=-14)
+           + tube("M22 0H130M104 0V22M126 0V28", BRASS, 9, 3) + tube(oval(0, 0, 22, 22), BRASS, 9, 3))
+    return place(card, 230, 124, turn=-6) + place(key, 400, 262, turn=-10)
+
+
+def odds_cuffs():
+    """Handcuffs, on the ring of a coffee cup."""
+    cuff = tube(oval(0, 0, 58, 58), STEEL, 14, 3) + line("M-42-36A56 56 0 0 1 4-57", WHITE, 4) + rect(46, -30, 46, 60, STEEL, 9, 3) + circle(70, 0, 6, INK)
+    chain = "".join(tube(oval(x, y, 15, 9), STEEL, 4, 2.5) for x, y in ((-36, 4), (-12, 12), (12, 12), (36, 4)))
+    ring = circle(430, 110, 84, "none", stroke=WOOD, stroke_width=10, opacity=0.22, stroke_dasharray="320 24 120 64")
+    return ring + place(chain + place(cuff, -132, -22, turn=14) + place(cuff, 132, -22, turn=166), 250, 190, turn=-12)
+
+
 def draw():
+    save("ui/odds_prints", odds_prints(), 560, 320)
+    save("ui/odds_cuffs", odds_cuffs(), 560, 320)
     save("ui/sealed_envelope", sealed_envelope(), 440, 330)
     for name, drawing in ICONS.items():
         save(f"ui/icons/{name}", drawing, 64, 64)
