@@ -1,4 +1,5 @@
 #include "cards_fixture.h"
+#include "engine/scene/camera.h"
 #include "game/hud/gameplay_view.h"
 #include "game/hud/tutorial_system.h"
 #include "game/menus/pause_view.h"
@@ -35,6 +36,8 @@ TEST_F(TutorialTest, PointsAtTheWorldOnAnyScreenAndLeavesNothingOfTheTutorialBef
     tutorials.ShowTutorial(HiddenObject, {5, 2.5f, 0});
     EXPECT_EQ(Spot(), Vec2(960 + 540, 270 + 20));
     EXPECT_TRUE(text->HasClass("tutorial-text-right"));
+    Camera::Main()->OrthographicSize = 10;
+    EXPECT_EQ(Spot(), Vec2(960 + 270, 405 + 20));
     StepSeconds(0.6);
     EXPECT_THAT(hand->Classes(), testing::ElementsAre("hidden-object", "clicking"));
 

@@ -23,6 +23,7 @@ void TutorialView::Awake() {
 
 void TutorialView::LateUpdate() {
     if (cluePagingAnchor) TryPositionHandOver(cluePagingAnchor);
+    if (worldTarget) PlaceHandOver(*worldTarget);
 }
 
 void TutorialView::Show() {
@@ -93,6 +94,7 @@ void TutorialView::Begin(const char* textKey, Task<> pulse) {
 
 void TutorialView::End(std::string_view handClass) {
     std::exchange(tutorialRoutine, {}).Stop();
+    worldTarget.reset();
     Hide();
     dragHand->RemoveClass(handClass);
     dragHand->RemoveClass("clicking");
@@ -105,6 +107,7 @@ void TutorialView::PlaceHand(Vec2 fromBottomLeft) {
 }
 
 void TutorialView::PlaceHandOver(Vec3 worldPosition) {
+    worldTarget = worldPosition;
     const Vec2 screen = Camera::Main()->WorldToScreen(worldPosition);
     PlaceHand(
         Vec2(Vector3Extensions::ToScreenSpace({screen.x, screen.y - TUTORIAL_OFFSET, 0}, *_document->GetPanel())));
@@ -117,6 +120,7 @@ void TutorialView::PlaceHandAndTextOver(Vec3 worldPosition) {
 }
 
 void TutorialView::ClearHandPlacement() {
+    worldTarget.reset();
     dragHand->ClearStyle(Style::Left);
     dragHand->ClearStyle(Style::Bottom);
 }

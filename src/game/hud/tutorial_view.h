@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/label.h"
 #include "game/views/base_view.h"
 
@@ -61,4 +63,6 @@ private:
     Ref<Element> tutorialLabelWrapper;
     Task<> tutorialRoutine;
     Ref<Element> cluePagingAnchor;
+    /// Followed every frame, because the camera moves.
+    std::optional<Vec3> worldTarget;
 };
