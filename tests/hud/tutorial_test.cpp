@@ -87,12 +87,12 @@ TEST_F(TutorialTest, ThePagingHandFollowsItsButton) {
     const Ref<Element> button =
         Show(R"(<Element name="Pager" style="width: 100px; height: 60px; left: 600px; top: 900px"/>)")->Find("Pager");
     tutorials.ShowCluePagingTutorial(button);
-    EXPECT_EQ(Spot(), Vec2(650, 930));
+    EXPECT_EQ(Spot(), Vec2(680, 930));
     button->SetStyle(Style::Left, Px(700));
-    EXPECT_EQ(Spot(), Vec2(750, 930));
-    EXPECT_LT(text->WorldBound().YMax(), 900);
+    EXPECT_EQ(Spot(), Vec2(780, 930));
+    EXPECT_LT(text->WorldBound().XMax(), 700);
     button->Remove();
-    EXPECT_EQ(Spot(), Vec2(750, 930));
+    EXPECT_EQ(Spot(), Vec2(780, 930));
 }
 
 } // namespace

@@ -71,6 +71,7 @@ void TutorialView::ShowTableTutorial() {
 void TutorialView::ShowCluePagingTutorial(Ref<Element> anchor) {
     if (!anchor || !TryPositionHandOver(anchor)) return;
     cluePagingAnchor = anchor;
+    dragHand->AddClass("clue-paging");
     Begin("tutorial.clue_paging", ClickingTutorialRoutine());
 }
 
@@ -79,7 +80,7 @@ void TutorialView::HideTableTutorial() {
 }
 
 void TutorialView::HideCluePagingTutorial() {
-    End();
+    End("clue-paging");
     ClearHandPlacement();
     tutorialLabelWrapper->ClearStyle(Style::Top);
     tutorialLabelWrapper->ClearStyle(Style::Left);
