@@ -40,16 +40,19 @@ void StepSelector::Previous() {
 
 void StepSelector::SetCurrentValue(int value, bool notify) {
     currentValue = value >= 0 && value < OptionCount() ? value : 0;
-    if (OptionCount() == 0) {
-        currentOption->SetText("");
-        return;
-    }
-    if (_rawOptions.empty()) {
+    // A screen may have removed the row.
+    if (currentOption) ShowCurrentOption();
+    if (notify && OptionCount() > 0) onSelect(currentValue);
+}
+
+void StepSelector::ShowCurrentOption() {
+    if (!_rawOptions.empty()) {
+        currentOption->SetText(_rawOptions[currentValue]);
+    } else if (!options.empty()) {
         currentOption->Bind(options[currentValue]);
     } else {
-        currentOption->SetText(_rawOptions[currentValue]);
+        currentOption->SetText("");
     }
-    if (notify) onSelect(currentValue);
 }
 
 void StepSelector::SetRawData(std::vector<std::string> texts, int current) {

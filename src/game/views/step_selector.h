@@ -25,6 +25,7 @@ protected:
 
 private:
     int OptionCount() const;
+    void ShowCurrentOption();
     void Step(int step);
     void OnNavigationMove(NavigationMoveEvent& event);
 
