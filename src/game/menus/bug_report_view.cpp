@@ -41,6 +41,7 @@ void BugReportView::Awake() {
 
 void BugReportView::OpenView() {
     BaseView::OpenView();
+    SetupUiScale(StoredUiScale()); // the view stack, which rescales the others, does not know this view
     _bugReportButton->RemoveClass("hidden");
     InputManager::Instance()->UI().CloseTable().Performed.Add(this, &BugReportView::OnRequestBugInput);
 }

@@ -7,12 +7,13 @@ from kit.svg import *
 
 def tea_break():
     """The detective and the cat at the office window, after hours."""
-    drawing = rect(0, 0, 400, 400, TEAL) + "".join(rect(x, 0, 20, 400, shade(TEAL, 0.1)) for x in range(0, 400, 40))
+    wall = "#b8657a"
+    drawing = rect(0, 0, 400, 400, wall) + "".join(rect(x, 0, 20, 400, shade(wall, 0.1)) for x in range(0, 400, 40))
     night = rect(210, 30, 170, 190, NIGHT) + glow(325, 85, 52, 52) + circle(325, 85, 24, PAPER)
     night += path("M210 220V178H232V160L248 146 264 160V186H290V168H318V190H340V150H352V190H380V220Z", INK)
     night += "".join(rect(x, y, 7, 9, AMBER) for x, y in ((244, 168), (218, 190), (300, 180), (362, 200)))
     drawing += night + line("M210 30H380V220H210ZM295 30V220M210 125H380", MANILA, 8)
-    drawing += place(bust(CAST["detective"], "happy"), 130, 175, 1.05)
+    drawing += place(bust(CAST["detective"], "happy", pose="rest"), 118, 178, 1.05)
     drawing += rect(-5, 330, 410, 80, "#8a5540", ink=4) + rect(0, 384, 400, 16, shade("#8a5540"))
     drawing += rect(222, 336, 165, 22, MANILA, 4, 3) + rect(214, 322, 165, 18, PAPER, 3, 3) + place(cat(True), 296, 324, 1.15)
     drawing += ellipse(84, 368, 44, 9, PAPER, 3) + tube("M110 334C132 330 130 356 106 354", PAPER, 5, 3)
