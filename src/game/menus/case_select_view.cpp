@@ -100,6 +100,7 @@ void CaseSelectView::LoadCase(int caseIndex, const Asset<CaseModel>& caseModel) 
     for (Element* image : {caseResultImage, coveredImage}) image->ClearStyle(Style::Opacity);
 
     levels->Build(*caseModel, progress);
+    SetupUiScale(StoredUiScale());
     levels->SetCurrent(progress.StartLevel());
     MarkCurrentTab();
     SelectAfterLayout();
@@ -187,7 +188,6 @@ void CaseSelectView::OnRepeatConfirmed() {
 
 void CaseSelectView::OnRepeatCanceled() {
     PlaySound(AudioBindings::LevelSelect::clickBackEvent());
-    levels->FocusCurrent();
     SubscribeInput();
 }
 
@@ -247,6 +247,8 @@ void CaseSelectView::SubscribeInput() {
     actions.Submit().Performed.Add(this, &CaseSelectView::OnSubmit);
     actions.Cancel().Performed.Add(this, &CaseSelectView::OnCancel);
     levels->Listen();
+    // While the items were deaf, the focus may have strayed from the level that a submit would start.
+    levels->FocusCurrent();
 }
 
 void CaseSelectView::UnsubscribeInput() {

@@ -84,7 +84,7 @@ void LevelStrip::Select(int level, bool silent) {
 }
 
 void LevelStrip::FocusCurrent() {
-    levelItems.at(currentLevelIndex)->Focus();
+    if (!levelItems.empty()) levelItems.at(currentLevelIndex)->Focus();
 }
 
 void LevelStrip::Unlock(int level) {

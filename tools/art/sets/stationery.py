@@ -72,9 +72,9 @@ def odds_prints():
     card += line("M-156-72h130M60-72h96", SLATE, 6) + line("M-180-48H180M-60-48V102M60-48V102", RED, 2, opacity=0.6)
     card += place(fingerprint(chance), -120, 30, turn=-10) + place(fingerprint(chance), 0, 30, turn=8)
     card += place(ICONS["paw"].replace("#fff", NIGHT), 90, -14, 1.2, turn=14, opacity=0.85)
-    key = (line("M-30 0Q-70-30-96 4", WINE, 3) + place(path("M0 0L-22-26H-110V26H-22Z", WHITE, 3) + circle(-18, 0, 5, MANILA, 2) + text(-68, 11, "13", 32, RED), -80, 4, turn=-14)
+    key = (line("M-30 0Q-70-30-96 4", WINE, 3) + place(path("M0 0L-22-26H-110V26H-22Z", WHITE, 3) + circle(-18, 0, 5, MANILA, 2) + text(-68, 11, "13", 32, RED), -80, 4, turn=-18)
            + tube("M22 0H130M104 0V22M126 0V28", BRASS, 9, 3) + tube(oval(0, 0, 22, 22), BRASS, 9, 3))
-    return place(card, 230, 124, turn=-6) + place(key, 400, 262, turn=-10)
+    return place(card, 216, 122, turn=-6) + place(key, 410, 252, turn=4)
 
 
 def odds_cuffs():
