@@ -49,7 +49,7 @@ void CaseSystem::Start() {
     const Ref<CaseSystem> self = this;
     GameplayView& view = *gameplayView;
     view.SelectRestriction = this;
-    view.IsInteracting = [self] { return self->playerControlled && self->playerControlled->IsInteracting(); };
+    view.IsInteracting = [self] { return self->IsInteracting(); };
     view.IsLevelCompleted = [self] { return self->isLevelCompleted; };
 
     view.OnPause.Add(this, &CaseSystem::OnPause);
@@ -171,7 +171,7 @@ void CaseSystem::ClearLevel() {
     CameraSystem::Instance()->ZoomOut(CameraSystem::DEFAULT_SPEED, true);
     CameraSystem::Instance()->ResetCameraFocusPoint();
 
-    levelLoaded = isLevelCompleted = isSecretFile = rowsUnlocked = false;
+    levelLoaded = isLevelCompleted = isSecretFile = isThinking = rowsUnlocked = false;
     if (loadedLevel) {
         // It lasts until the end of the frame, in which the next one may already be placed.
         loadedLevel->SetActive(false);
@@ -204,6 +204,11 @@ void CaseSystem::UnlockPlayerUnlessAtTable() {
     if (!gameplayView->IsTableOpen()) UnlockPlayer();
 }
 
+// A thought counts: the clue that it ends in may open a dialog, which must not find the table or the pause menu open.
+bool CaseSystem::IsInteracting() const {
+    return isThinking || (playerControlled && playerControlled->IsInteracting());
+}
+
 void CaseSystem::OnPause() {
     SetAudioState(AudioBindings::States::pauseState());
     LockPlayer();
@@ -217,12 +222,15 @@ void CaseSystem::OnInteractionEnded(Asset<InteractionConfig> config) {
     LockPlayer();
     const bool isRepeat = interactions->IsInteractionCompleted(config->Id());
     const ThoughtState thought = isRepeat ? ThoughtState::Negative : config->ThoughtState();
-    const auto resolve = [interactions, config, thought] {
+    const auto resolve = [self = Ref<CaseSystem>(this), interactions, config, thought] {
+        self->isThinking = false;
         interactions->ProcessInteractionCompletion(config);
         CheckClueUnlock(thought);
     };
     if (thought == ThoughtState::None) return resolve();
-    playerCharacter->Get<ThoughtBubble>()->Show(thought, resolve);
+    ThoughtBubble& bubble = *playerCharacter->Get<ThoughtBubble>();
+    isThinking = true;
+    bubble.Show(thought, resolve);
 }
 
 void CaseSystem::CheckClueUnlock(ThoughtState thought) {
@@ -300,7 +308,7 @@ void CaseSystem::OnInputChanged(bool isGamepad) {
 void CaseSystem::OnConfirmButtonClicked(const SolutionTableState& state) {
     if (isLevelCompleted) return;
     ++Record().ValidationAttempts;
-    if (const int wrongCount = CountWrongCells(state); wrongCount > 0) {
+    if (int wrongCount = 0; !TryToSolveCase(state, wrongCount)) {
         PlaySound(AudioBindings::Gameplay::loseEvent());
         gameplayView->ShowErrorPopup(wrongCount);
         return;
@@ -309,15 +317,15 @@ void CaseSystem::OnConfirmButtonClicked(const SolutionTableState& state) {
     if (!UnlockRows()) LevelCompletedRoutine();
 }
 
-int CaseSystem::CountWrongCells(const SolutionTableState& state) const {
+bool CaseSystem::TryToSolveCase(const SolutionTableState& state, int& wrongCount) const {
     const LevelModel& level = *Level();
-    int wrongCount = 0;
+    wrongCount = 0;
     for (const std::string& row : level.Rows()) {
         if (IsRowLocked(row)) continue;
         for (const std::string& column : level.Columns())
             wrongCount += !level.IsPrefilled(column, row) && !level.IsCellCorrect(state, column, row);
     }
-    return wrongCount;
+    return wrongCount == 0;
 }
 
 bool CaseSystem::IsRowLocked(const std::string& row) const {

@@ -72,6 +72,7 @@ private:
     void CreateClues();
     void FinishLoading();
     void UnlockPlayerUnlessAtTable();
+    bool IsInteracting() const;
 
     void OnSolutionTableChanged(const SolutionTableState& state);
     void OnRestart();
@@ -85,7 +86,7 @@ private:
     static void CheckClueUnlock(ThoughtState thought);
 
     void OnConfirmButtonClicked(const SolutionTableState& state);
-    int CountWrongCells(const SolutionTableState& state) const;
+    bool TryToSolveCase(const SolutionTableState& state, int& wrongCount) const;
     bool UnlockRows();
     void OnRowsUnlocked();
     void ApplyNewEvidence();
@@ -111,4 +112,5 @@ private:
     bool levelLoaded = false;
     bool isLevelCompleted = false;
     bool isSecretFile = false;
+    bool isThinking = false;
 };

@@ -27,7 +27,7 @@ bool Answer(Driver& driver) {
     if (conversation && conversation->IsOpen()) {
         driver.Hands->Tap(Screen::Size() / 2.0f);
     } else if (keepLooking.IsVisible()) {
-        driver.Hands->Click(keepLooking);
+        driver.Hands->IsGamepad() ? driver.Hands->PressButton("buttonEast") : driver.Hands->Click(keepLooking);
     } else {
         return false;
     }
