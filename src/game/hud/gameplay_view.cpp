@@ -249,7 +249,8 @@ void GameplayView::OnPausePerformed() {
 }
 
 void GameplayView::RequestSystemPause() {
-    if (IsOpen() && canPause) OnPauseButtonClicked();
+    // A dialog under the pause menu would lose its hold on the focus, and outlast the level if that were left.
+    if (IsOpen() && canPause && CanClose) OnPauseButtonClicked();
 }
 
 void GameplayView::OnPauseButtonClicked() {
