@@ -233,8 +233,8 @@ def quay():
     light = glow(1440, 974, 380, 66, GLOW, 0.13) + path("M1664 912h60l50 110h-210Z", GLOW, opacity=0.25) + glow(1900, 950, 190, 36, ROSE, 0.1)
     drawing = rect(872, 1020, RIGHT - 872, 66, "#2a284a", ink=4) + line("".join(f"M{x} 1022v30M{x + 55} 1052v30" for x in range(950, RIGHT, 110)) + f"M872 1052H{RIGHT}", INK, 3)
     drawing += path(top, stone) + clipped(top, cobbles + light) + line(top, INK, 4) + rect(864, 1012, RIGHT - 860, 18, "#66628c", 5, 4)
-    drawing += circle(1530, 1052, 27, "none", stroke=INK, stroke_width=23) + circle(1530, 1052, 27, "none", stroke="#d9c6b8", stroke_width=16)
-    drawing += circle(1530, 1052, 27, "none", stroke="#b8485a", stroke_width=16, stroke_dasharray="21.2", stroke_linecap="butt")
+    drawing += circle(1110, 1050, 27, "none", stroke=INK, stroke_width=23) + circle(1110, 1050, 27, "none", stroke="#d9c6b8", stroke_width=16)
+    drawing += circle(1110, 1050, 27, "none", stroke="#b8485a", stroke_width=16, stroke_dasharray="21.2", stroke_linecap="butt")
     return drawing + crate(1378, 940, 84) + crate(1394, 856, 60) + crate(2040, 990, 100) + lamp(1516, 972)
 
 
