@@ -27,7 +27,7 @@ CAST = {
     "drummer": Person(DEEP, "short", BLACK_HAIR, "braces", WHITE, lower=SLATE, shirt="#f1d489", accent=RED, neck="none", build=(60, 56, 50),
                       legs=140, skull="round", nose="bulb", whiskers=("goatee",), hat=("porkpie", "#4a3d5c", AMBER), pose="hold", holds=STICKS),
     "manager": Person(PINK, "bald", "#77708a", "suit", "#5b3a72", lower="#5b3a72", accent=BRASS, neck="bow", build=(52, 66, 58), legs=112,
-                      skull="round", nose="bulb", brow=6.5, whiskers=("handlebar",), trimmings=("monocle",), stripes=True, pose="hips"),
+                      skull="round", nose="bulb", brow=6.5, whiskers=("handlebar",), trimmings=("monocle",), stripes=True, gloves=WHITE, pose="hips"),
     "fan": Person(FAIR, "ponytail", GINGER, "dress", "#8fd0b6", lower=AMBER, accent=RED, neck="none", build=(34, 26, 34), legs=124, skull="heart",
                   brow=3, lips="#e2606e", whiskers=("freckles",), trimmings=("cat_eyes", "bow"), pose="hold", holds=BOOK),
     "technician": Person(FAIR, "tousled", "#b98a4a", "overalls", "#4b79b0", lower="#4b79b0", shirt=PAPER, neck="none", build=(37, 29, 31), legs=172,

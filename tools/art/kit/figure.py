@@ -29,6 +29,7 @@ class Person:
     hat: tuple = None      # kind, colour, band colour
     trimmings: tuple = ()
     stripes: bool = False
+    gloves: str = None
     pose: str = "rest"     # how they stand when left alone
     holds: str = ""        # a drawing, with its grip at (0, 0), in the leading hand
 
@@ -39,7 +40,7 @@ TORSO = 118
 ARMS = {"down": ((16, 56), (12, 108)), "hip": ((46, 52), (2, 92)), "point": ((50, 14), (104, -4)),
         "raise": ((44, 16), (56, -46)), "hold": ((20, 62), (58, 34)), "shrug": ((24, 58), (70, 42)),
         "chin": ((14, 66), (-24, 0)), "fold": ((18, 72), (-52, 56)), "cheek": ((24, 54), (0, -20)),
-        "pocket": ((28, 54), (-2, 104)), "reach": ((-22, 58), (-84, 52))}
+        "pocket": ((28, 54), (-2, 104)), "stowed": ((28, 54), (-8, 100)), "reach": ((-22, 58), (-84, 52))}
 
 # The leading (left) arm and the trailing one.
 POSES = {"rest": ("down", "down"), "hips": ("hip", "hip"), "sassy": ("hold", "hip"), "point": ("point", "hip"),
@@ -70,9 +71,11 @@ def _arm(who, side, reach, holds=""):
     bend = [f"{(a + 3 * elbow[0]) / 4} {(b + 3 * elbow[1]) / 4}" for a, b in ((x, y), hand)]
     d = f"M{x} {y}L{bend[0]}Q{elbow[0]} {elbow[1]} {bend[1]}L{hand[0]} {hand[1]}"
     angle = math.degrees(math.atan2(hand[1] - elbow[1], hand[0] - elbow[0]))
-    palm = path("M-4-9Q2-17 8-16L8-10Q24-10 23 1 21 11 6 11L-4 9Z", who.skin, 3.2)
+    palm = path("M-4-9Q2-17 8-16L8-10Q24-10 23 1 21 11 6 11L-4 9Z", who.gloves or who.skin, 3.2)
     if sleeve != who.skin:
         palm += rect(-9, -11, 8, 22, who.shirt, 2, 3)
+    if reach == ARMS["stowed"]:
+        palm = rect(2, -17, 13, 34, shade(who.main if who.outfit == "suit" else who.lower, 0.15), 4, 3)
     width = 14 if who.outfit == "gown" else 21
     return tube(d, shade(sleeve, 0.15) if side > 0 else sleeve, width) + (place(holds, hand[0] - 8, hand[1] - 6) if holds else "") + place(palm, *hand, turn=angle)
 
