@@ -36,10 +36,10 @@ def rainy_quay(w, h):
     rain = "".join(f"M{chance.randrange(w + 40)} {chance.randrange(-30, h)}l-12 36" for _ in range(130))
     mirrored = "".join(line("".join(f"M{x - chance.randrange(20, 50)} {y}h{chance.randrange(40, 90)}" for y in range(402, h, 11)), colour, 4, opacity=0.5)
                        for x, colour in ((660, GLOW), (810, NEON), (960, ROSE), (490, GLOW)))
-    couple = actor("producer", 0, 0, stride=0.2, flip=True).drawing + actor("actress", -96, 6, stride=0.7, flip=True).drawing + path("M-210-90Q-50-270 110-90Z", INK)
+    latecomer = actor("detective", 540, 300, 0.3, stride=0.25, flip=True).drawing + place(cat(tail=10), 492, 402, 0.26, flip=True)
     return (sky(w, 310) + moon(330, 190, 38) + cloud(390, 200, 190, "#6674ad", 0.6) + roofs(380, w, 310, far, 0.9) + water(w, 310, h - 310, MIDNIGHT, 110, 330)
             + place(lighthouse(far), 110, 314, 0.62, flip=True) + place(trawler(INK), 250, 376, 0.85) + rect(400, 392, w, 60, "#2a2a50", ink=4) + mirrored
-            + place(club_front(), 810, 392) + place(street_lamp().drawing, 450, 396, 0.62) + place(silhouette(couple), 552, 306, 0.28) + line(rain, NEON, 2, opacity=0.3))
+            + place(club_front(), 810, 392) + place(street_lamp().drawing, 430, 396, 0.62) + latecomer + line(rain, NEON, 2, opacity=0.3))
 
 
 def club_wall(w, h):
@@ -99,7 +99,7 @@ def fist(skin, sleeve):
 
 
 def thumbs_up(skin, thumb):
-    return (cut("M-30-20Q-34-50-24-72Q-8-84-2-66L0-26Z", thumb, 2.6, 4) + cut("M-32-26H20V44H-14Q-40 30-32-26Z", skin, 2.6, 5)
+    return (cut("M-36-10Q-26-40-34-62Q-26-82-8-66Q2-48 0-26H20V44H-14Q-44 30-36-10Z", skin, 2.6, 5, circle(-20, -66, 28, thumb))
             + "".join(rect(-6, y, 44, 18, skin, 9, 2.6) for y in (26, 9, -8, -25)))
 
 
@@ -136,7 +136,7 @@ def opening():
 
     player = lyle_playing(690, 130, 1.3, "happy")
     comic.panel("last_number", (60, 534, 1000, 486), bandstand(1000, 486, 690) + notes((880, 120), (830, 70), (900, 210)),
-                microphone_stand(545, 190), player, audience(520, 420), player.says(3, (290, 120), "Happy", 460, "Director", (590, 160)))
+                microphone_stand(505, 200), player, audience(520, 420), player.says(3, (280, 100), "Happy", 480, "Director", (560, 90)))
 
     fan = actor("fan", 200, 250, 2.3, "laughing", pose="gasp", tilt=-7)
     gilt = actor("manager", 630, 270, 1.1, "suspicious", pose="hold", holds=place(WATCH, 0, -10, 0.9))
@@ -151,13 +151,13 @@ def opening():
     comic.panel("chord", (60, 60, 620, 960), shock, place(grip, 290, 430, 2.6, 7), sparks(290, 430, 240, 1.5, (-140, -95, -48, 50, 98)),
                 lettering(5, (310, 130), 104), idle="ZoomIn")
 
-    watchers = ((90, 90, 0.8, 4), (200, 230, 1.2, 5), (330, 110, 0.9, 0), (470, 250, 0.8, -4), (1070, 80, 0.7, -4))
+    watchers = ((90, 90, 0.7, 4), (238, 278, 0.85, 5), (300, 110, 0.9, 0), (406, 262, 0.85, 0), (580, 278, 0.85, -4), (1100, 70, 0.6, -4))
     drummer = actor("drummer", 970, 200, 1.4, "surprised")
-    dark = rect(0, 0, 1156, 330, "#191636") + place(line(HERON, "#27305f", 4), 490, 30, 1.1) + audience(800, 260, "#110f26") + silhouette(drummer.drawing, "#26224a")
-    comic.panel("blackout", (704, 60, 1156, 330), dark, "".join(eyes(x, y, k, gaze=g) for x, y, k, g in watchers), eyes(958, 194, 1.3, gaze=-4), eyes(70, 270, 0.9, "#cfe88a"),
+    dark = rect(0, 0, 1156, 330, "#191636") + place(line(HERON, "#27305f", 4), 170, 50, 1.1) + audience(800, 260, "#110f26") + silhouette(drummer.drawing, "#26224a")
+    comic.panel("blackout", (704, 60, 1156, 330), dark, "".join(eyes(x, y, k, gaze=g) for x, y, k, g in watchers), eyes(958, 194, 1.3, gaze=-4), eyes(62, 262, 0.85, "#cfe88a"),
                 drummer.says(6, (680, 120), "Surprised", 400, to=(900, 230)), reveal="ScaleIn")
 
-    musician = actor("musician", 130, 330, 1.65, "worried", flip=True, pose="gasp")
+    musician = actor("musician", 150, 340, 1.65, "worried", flip=True, pose="gasp")
     shoe = path("M-16 14V-40Q-14-66 4-62 16-40 18 14Z", WHITE, 3.5) + path("M-16-36Q-14-66 4-62L12-38ZM-16 0H18V14H-16Z", INK)
     legs = "".join(place(tube("M20 0H130", NIGHT, 30) + rect(8, -13, 22, 26, RED, ink=3) + place(shoe, turn=turn), x, y) for x, y, turn in ((372, 506, 8), (332, 540, -16)))
     amplifier = (cut("M450 370H640V580H450Z", MANILA, 4, 12) + rect(468, 420, 160, 142, SLATE, 8, 3) + circle(540, 490, 54, INK) + circle(540, 490, 18, SLATE)
@@ -174,7 +174,7 @@ def opening():
 
 
 def line_up():
-    yard = place(alley_wall(1130, 450), 670, 0) + place(lyle(ROSE), 1700, 50, 1.5) + place(neon_heron(), 730, 30, 1.3) + line("M670 0V380", INK, 6)
+    yard = place(alley_wall(1130, 450), 670, 0) + place(lyle(ROSE), 1700, 50, 1.5) + place(neon_jazz(), 1490, 50, 1.3) + tube("M690-10V350l-18 18", TEAL, 18)
     return (sky(1800, 300, DAWN) + glow(130, 290, 260, 260, WHITE, 0.14) + circle(130, 290, 64, "#fff0c2") + roofs(400, 700, 300, DAWN[2], 0.8) + water(700, 300, 90, DAWN, 130)
             + gulls((60, 110), (130, 70)) + yard + place(cobbles(1800, 76), 0, 374) + place(dustbin().drawing, 1720, 410, 1.3))
 
@@ -202,7 +202,7 @@ def closing():
 
     throb = line("M-62-84l-16-12M-40-102l-8-18M-8-106l3-20M18-92l15-14M-66-56l-20 0", RED, 4.5)
     hand = path("M-34 58H30L44 200H-50Z", CAST["manager"].main, 2.6) + rect(-34, 42, 62, 20, WHITE, 3, 2.6) + glow(-18, -60, 50, 50, RED, 0.2) + thumbs_up(BARE_GILT.skin, "#ff4d4d") + throb
-    thief = line("M-96-40h-34M-92-10h-46", WHITE, 3.5) + place(cat(tail=14) + place(glove(), -12, -70, 0.85, 24), flip=True)
+    thief = place(cat(tail=14) + place(glove(), -12, -70, 0.85, 24), flip=True)
     comic.panel("thumb", (684, 534, 552, 486), burst(552, 486, 130, 280, AMBER), place(hand, 160, 370, 1.65, -6), place(thief, 410, 440, 1.75, 12),
                 bubble(3, (280, 76), (10, 150), "Detective", "Happy", 460), reveal="ScaleIn")
 
@@ -222,9 +222,10 @@ def closing():
     comic.panel("for_lyle", (1244, 60, 616, 440), bandstand(616, 440, 190, 40), actor("drummer", 490, 290, 0.75, "laughing"), drums, microphone_stand(290, 280, 0.42), singer,
                 singer.says(6, (430, 110), "Happy", 340, to=(262, 215)))
 
-    emil = actor("technician", 520, 270, 1.6, "happy", pose="hold", holds=place(thumbs_up(CAST["technician"].skin, CAST["technician"].skin), -4, -4, 0.55))
+    emil = actor("technician", 520, 270, 1.6, "happy", pose="hold")
+    emil.drawing += place(thumbs_up(CAST["technician"].skin, "none"), 378, 428, 0.72, flip=True)
     labels = "".join(place(line("M0 0V14", INK, 2) + rect(-13, 14, 26, 32, WHITE, 3, 2.5) + line("M-6 30l5 6 8-13", LEAF, 4), 300, y, turn=t) for y, t in ((340, 50), (366, -46), (400, 40), (430, -30)))
-    comic.panel("checked", (60, 524, 740, 496), club_wall(740, 496), actor("fan", 140, 320, 1.35, "laughing", flip=True), microphone_stand(300, 290, 0.6), labels, emil,
+    comic.panel("checked", (60, 524, 740, 496), club_wall(740, 496), actor("fan", 140, 320, 1.35, "laughing", flip=True, pose="gasp"), microphone_stand(300, 290, 0.6), labels, emil,
                 emil.says(7, (240, 100), "Happy", 420, to=(440, 240)))
 
     detective = at_their_table(800, 210, 1.55, "asleep", True)

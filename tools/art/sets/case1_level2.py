@@ -148,7 +148,9 @@ def draw():
     level.character("fan", (7.9, 3.7), (6.5, 4.0), talk("Shy", clues(2)), talk("Scared", mission_stage(1)), figure=figure(CAST["fan"], "sad", tilt=-6))
     level.character("musician", (5.2, 1.7), (4.2, 2.5), talk("Neutral", clues(3)), talk("Happy", mission_stage(2), after=["talk_fan_2"]),
                     figure=figure(CAST["musician"], "smug", "hips", tilt=4))
-    level.character("manager", (1.5, 6.7), (2.7, 6.0), talk("Neutral", clues(4)), flip=True, figure=figure(CAST["manager"], "suspicious", "folded"), top=2.45)
+    level.mime("talk_manager_2", "clock", "money")
+    level.character("manager", (1.5, 6.7), (2.7, 6.0), talk("Neutral", clues(4)), talk("Neutral"), flip=True,
+                    figure=figure(CAST["manager"], "suspicious", "folded"), top=2.45)
 
     level.item("box", gift_lid(), (4.5, 4.25, 0.4), (5.4, 3.5), ["Intrigued"], clues(1), before="ottoman")
     label = place(path("M-20 0V-40L0-58 20-40V0Z", MANILA, 1.5) + circle(0, -43, 4, INK) + place(ruled(24, 3), 0, -27) + line("M0-43Q-20-70-30-50", RED, 2.5), turn=14)

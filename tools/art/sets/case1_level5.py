@@ -132,8 +132,9 @@ def draw():
     level.prop("lamp", street_lamp(), (10.3, 3.0))
     level.prop("bollard", Pen().cylinder(0, 0, 0, 0.15, 0.36, IRON).cylinder(0, 0, 0.1, 0.17, 0.1, MANILA, IRON).cylinder(0, 0, 0.36, 0.2, 0.08, IRON).put(gull(), 0, 0, 0.44), (2.6, 6.7))
 
+    level.mime("talk_drummer_2", "letter", "heart", "ellipsis")
     pockets = lambda who, face, tilt=0: figure(CAST[who], face, POCKETS, tilt=tilt)
-    level.character("drummer", (1.3, 4.2), (2.6, 3.7), talk("Shy", clues(4)), flip=True, figure=pockets("drummer", "thinking", 5))
+    level.character("drummer", (1.3, 4.2), (2.6, 3.7), talk("Shy", clues(4)), talk("Shy"), flip=True, figure=pockets("drummer", "thinking", 5))
     level.character("musician", (5.2, 0.4, 0.18), (4.4, 1.4), talk("Neutral", clues(5)), talk("Shy", mission_stage(1)), figure=figure(CAST["musician"], "stern", "folded"))
     level.character("technician", (8.0, 6.2), (6.6, 5.8), talk("Neutral", clues(6)), talk("Intrigued", marks_sticker(), after=["talk_musician_2"]),
                     talk("Happy", mission_stage(2)), figure=pockets("technician", "sad"))
@@ -145,7 +146,7 @@ def draw():
     level.item("poem", note(path("M0 0C-18-12-8-24 0-15 8-24 18-12 0 0Z", RED) + place(ruled(28, 2), 0, 8) + circle(14, 20, 5, NIGHT), "#fbd9e2"), (1.3, 6.2), (2.3, 5.4), ["Intrigued"], clues(2))
     shreds = cut("M-28-52H28V-6L20-18 14 0 6-20-2 0-9-18-17 0-22-14-28-4Z", "#e3e0d5", 1.5, 4, rect(-22, -46, 44, 8, INK) + line("M-18-24q-4-12 6-12t6 12", WOOD, 3.5) + place(ruled(18, 2), 12, -31))
     level.item("tips", cutout(place(shreds, turn=8), 72, 58), (4.7, 4.2), (5.9, 3.7), ["Intrigued"], clues(3))
-    level.remark("poster", (0, 1.5, 2.0), (1.9, 1.8), "Neutral", size=[1.2, 1.6])
+    level.remark("poster", (0, 1.5, 0.75), (1.9, 1.2), "Neutral", size=[1.2, 1.6])
 
     brooch = circle(0, -19, 19, BRASS, 1.2) + circle(0, -19, 15, "#27407a") + place(line(HERON, NEON, 9), -1.5, -32, 0.2)
     level.sticker(cutout(brooch, 40, 40), (6.95, 0.42, 0.1), behind="milk")
