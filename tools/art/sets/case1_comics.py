@@ -37,9 +37,9 @@ def rainy_quay(w, h):
     mirrored = "".join(line("".join(f"M{x - chance.randrange(20, 50)} {y}h{chance.randrange(40, 90)}" for y in range(402, h, 11)), colour, 4, opacity=0.5)
                        for x, colour in ((660, GLOW), (810, NEON), (960, ROSE), (490, GLOW)))
     latecomer = actor("detective", 540, 300, 0.3, stride=0.25, flip=True).drawing + place(cat(tail=10), 492, 402, 0.26, flip=True)
-    return (sky(w, 310) + moon(330, 190, 38) + cloud(390, 200, 190, "#6674ad", 0.6) + roofs(380, w, 310, far, 0.9) + water(w, 310, h - 310, MIDNIGHT, 110, 330)
-            + place(lighthouse(far), 110, 314, 0.62, flip=True) + place(trawler(INK), 250, 376, 0.85) + rect(400, 392, w, 60, "#2a2a50", ink=4) + mirrored
-            + place(club_front(), 810, 392) + place(street_lamp().drawing, 430, 396, 0.62) + latecomer + line(rain, NEON, 2, opacity=0.3))
+    return (sky(w, 310) + moon(290, 248, 36) + cloud(230, 252, 150, "#6674ad", 0.6) + roofs(380, w, 310, far, 0.9) + water(w, 310, h - 310, MIDNIGHT, 110, 290)
+            + place(lighthouse(far), 110, 316, 0.48, flip=True) + place(trawler(INK), 190, 392, 0.85) + rect(400, 392, w, 60, "#2a2a50", ink=4) + mirrored
+            + place(club_front(), 796, 392) + place(street_lamp().drawing, 430, 396, 0.62) + latecomer + line(rain, NEON, 2, opacity=0.3))
 
 
 def club_wall(w, h):
@@ -174,7 +174,7 @@ def opening():
 
 
 def line_up():
-    yard = place(alley_wall(1130, 450), 670, 0) + place(lyle(ROSE), 1700, 50, 1.5) + place(neon_jazz(), 1490, 50, 1.3) + tube("M690-10V350l-18 18", TEAL, 18)
+    yard = place(alley_wall(1130, 450), 670, 0) + place(lyle(ROSE), 1700, 50, 1.5) + place(neon_jazz(), 1460, 50, 1.3) + tube("M690-10V350l-18 18", TEAL, 18)
     return (sky(1800, 300, DAWN) + glow(130, 290, 260, 260, WHITE, 0.14) + circle(130, 290, 64, "#fff0c2") + roofs(400, 700, 300, DAWN[2], 0.8) + water(700, 300, 90, DAWN, 130)
             + gulls((60, 110), (130, 70)) + yard + place(cobbles(1800, 76), 0, 374) + place(dustbin().drawing, 1720, 410, 1.3))
 

@@ -15,7 +15,7 @@ from kit.svg import *
 
 STAGE, STAGE_RADIUS = 0.36, 4.3
 LACQUER = "#332c52"
-TABLES = ((8.05, 4.5), (7.7, 7.5), (4.7, 8.1))
+TABLES = ((8.15, 4.4), (7.7, 7.5), (4.7, 8.1))
 
 
 def police_car():
@@ -207,10 +207,10 @@ def club():
 
 
 def draw():
-    level = Level(1, 1, club(), start=(4.5, 6.1))
+    level = Level(1, 1, club(), start=(4.7, 6.7))
     level.intro(("detective", "Neutral"), ("musician", "Scared"), ("drummer", "Shy"), ("detective", "Intrigued"))
-    level.walkway((3.1, 4.4), (3.8, 3.8), (4.9, 3.0), (5.4, 2.1), (5.2, 1.1))
-    level.walkway((3.1, 4.4), (4.5, 6.1), (5.9, 5.3), (4.9, 3.0))
+    level.walkway((3.1, 4.4), (3.9, 4.0), (4.9, 3.0), (5.4, 2.1), (5.2, 1.1))
+    level.walkway((3.1, 4.4), (4.7, 6.7), (6.4, 5.8), (4.9, 3.0))
 
     level.prop("drums", drum_kit(), (0.85, 2.2, STAGE))
     level.prop("piano", grand_piano(), (6.95, 1.35))
@@ -219,16 +219,16 @@ def draw():
     drinks = ((props.cocktail(), props.cup()), (ice_bucket(), props.cocktail(AMBER), props.cocktail()), (props.cocktail(LEAF), props.bottle(WINE)))
     for n, (at, things) in enumerate(zip(TABLES, drinks)):
         level.prop(f"table_{n + 1}", club_table(*things), at)
-    for n, (at, away, flip) in enumerate((((8.1, 3.65), False, False), ((7.7, 8.4), True, False), ((8.55, 7.4), True, True), ((3.85, 8.15), False, True))):
+    for n, (at, away, flip) in enumerate((((8.2, 3.55), False, False), ((7.7, 8.4), True, False), ((8.55, 7.4), True, True), ((3.85, 8.15), False, True))):
         level.prop(f"chair_{n + 1}", props.chair(OAK, RED, away), at, flip=flip)
 
     level.character("drummer", (1.75, 4.55), (3.1, 4.4), talk("Neutral", clues(1)), flip=True, tutorial=True)
     level.character("technician", (3.8, 0.75, STAGE), (5.2, 0.8), talk("Shy", clues(2)), figure=figure(CAST["technician"], "worried", tilt=-6))
-    level.character("musician", (7.3, 5.1), (5.9, 5.3), talk("Neutral", clues(4)), talk("Shy", mission_stage(2), after=["look_setlist"]),
+    level.character("musician", (7.75, 5.75), (6.4, 5.8), talk("Neutral", clues(4)), talk("Shy", mission_stage(2), after=["look_setlist"]),
                     figure=figure(CAST["musician"], "sad", tilt=-5))
 
     level.item("napkin", note(place(bolt("#3d8fd6"), scale=0.5)), (6.85, 1.65, 0.88), (5.6, 2.2), ["Intrigued"], clues(3), before="piano")
-    level.item("setlist", note(place(ruled(30, 4), 0, -14) + line("M-15 19H8", RED, 3)), (3.55, 2.2, STAGE), (3.8, 3.8), ["Intrigued"], mission_stage(1))
+    level.item("setlist", note(place(ruled(30, 4), 0, -14) + line("M-15 19H8", RED, 3)), (3.75, 2.9), (3.8, 4.1), ["Intrigued"], mission_stage(1))
     level.remark("outline", (2.0, 1.9, STAGE), (4.9, 2.9), "Neutral", size=[1.6, 1.3])
 
     pick = cut("M0 0Q-16-16-13-25Q0-33 13-25Q16-16 0 0Z", ROSE, 1.5, 4) + text(0, -14, "L", 13, PAPER)

@@ -155,7 +155,7 @@ def draw():
     level.item("box", gift_lid(), (4.5, 4.25, 0.4), (5.4, 3.5), ["Intrigued"], clues(1), before="ottoman")
     label = place(path("M-20 0V-40L0-58 20-40V0Z", MANILA, 1.5) + circle(0, -43, 4, INK) + place(ruled(24, 3), 0, -27) + line("M0-43Q-20-70-30-50", RED, 2.5), turn=14)
     level.item("label", cutout(label, 68, 70), (3.7, 7.4, 0.5), (4.6, 6.4), ["Neutral"], clues(5), before="trunk")
-    level.remark("mirror", (3.6, 0, 1.35), (3.1, 2.2), "Neutral", size=[1.6, 1.2])
+    level.remark("mirror", (3.05, 0, 1.4), (3.1, 2.2), "Neutral", size=[1.0, 1.2])
 
     photograph = place(rect(-17, -42, 34, 42, WHITE, ink=1.5) + place(lyle(ROSE), 0, -39, 0.36), turn=-14)
     level.sticker(cutout(photograph, 48, 46), (0.55, 4.35, 0.62), before="jackets")

@@ -98,15 +98,15 @@ def office():
     room.put(props.shelves(1.7, 2.15, MAHOGANY), 0.22, 1.3, flip=True).put(palm(0.8), 1.7, 0.5).put(big_safe(), 0.42, 3.2, flip=True)
     room.put(props.cabinet(0.6, 1.3, "#6c7f78"), 6.75, 0.3).put(paper_stack(3), 6.75, 0.3, 1.3).put(props.cabinet(0.6, 1.3, "#6c7f78"), 7.4, 0.3).put(paper_stack(9, 3), 8.1, 0.4)
     room.put(props.coat_stand(PLUM), 0.4, 6.9)
-    room.dim(0.48, (3.4, 2.4, 0, 2.1), (0.3, 4, 1.3, 1.7), (4.8, 5.6, 0, 2.3), (7.5, 5, 0, 1.6), (6.6, 0.2, 1.5, 1.5), (0, 8.1, 1.4, 0.9), (2, 7.6, 0, 1.4))
-    room.on_right_wall(3.7, 2.3, blinds()).light(7.7, 4.4, 1.3).light(3.2, 2.6, 1.4)
+    room.dim(0.48, (3.4, 2.4, 0, 2.1), (0.3, 4, 1.3, 1.7), (4.8, 5.6, 0, 2.3), (7.5, 5.8, 0, 1.7), (6.6, 0.2, 1.5, 1.5), (0, 8.1, 1.4, 0.9), (2, 7.6, 0, 1.4))
+    room.on_right_wall(3.7, 2.3, blinds()).light(7.6, 5.8, 1.3).light(3.2, 2.6, 1.4)
     return room.on_floor(3.7, 0.5, path("".join(f"M{y * 0.3 - 115:g} {y}h230l5 16h-230Z" for y in range(0, 330, 30)), NEON, opacity=0.15))
 
 
 def draw():
-    level = Level(1, 4, office(), start=(5.7, 5.0))
+    level = Level(1, 4, office(), start=(5.4, 4.9))
     level.intro(("detective", "Neutral"), ("manager", "Shy"), ("musician", "Intrigued"), ("detective", "Intrigued"))
-    level.walkway((2.6, 3.3), (4.3, 3.5), (5.7, 3.5), (5.7, 5.0), (5.8, 6.7), (3.0, 7.1), (2.5, 4.4), (2.6, 3.3))
+    level.walkway((2.6, 3.3), (4.3, 3.5), (5.7, 3.5), (5.4, 4.9), (5.8, 6.7), (3.0, 7.1), (2.5, 4.4), (2.6, 3.3))
     level.walkway((5.7, 3.5), (5.8, 1.5))
 
     level.prop("desk", managers_desk(), (3.5, 1.9))
@@ -115,16 +115,16 @@ def draw():
     level.prop("gramophone", gramophone(), (0.32, 5.3), flip=True)
     level.prop("files", Pen().put(paper_stack(8, 2), 0, -0.3).put(paper_stack(5, 4), -0.3, 0.3).put(paper_stack(3, 6), 0.35, 0.2), (4.0, 5.0))
     level.prop("ledgers", Pen().put(props.crate(0.5, MANILA), 0, 0).put(props.books(5), 0, 0, 0.5, scale=1.3), (8.1, 2.3))
-    level.prop("armchair", props.sofa(1.05, LEATHER), (7.65, 4.8))
-    level.prop("ice_bucket", props.round_table(MAHOGANY, 0.34).put(ice_bucket(bottle=False), 0, 0, 0.75, scale=1.3), (8.0, 6.6))
-    level.prop("globe", globe(), (8.0, 8.4))
+    level.prop("armchair", props.sofa(1.05, LEATHER), (7.9, 5.9))
+    level.prop("ice_bucket", props.round_table(MAHOGANY, 0.34).put(ice_bucket(bottle=False), 0, 0, 0.75, scale=1.3), (8.1, 4.7))
+    level.prop("globe", globe(), (7.7, 8.5))
     level.prop("hatbox", hatbox(), (3.6, 8.4))
 
     level.character("manager", (6.9, 2.4), (5.8, 3.3), talk("Happy", clues(2)), figure=figure(CAST["manager"], "worried", "think"), top=2.45)
     level.character("technician", (1.8, 8.0), (2.9, 7.2), talk("Shy", clues(3)), talk("Neutral", mission_stage(1)), flip=True, figure=figure(CAST["technician"], "thinking", "think"))
     file = place(rect(-30, -52, 48, 60, MANILA, 3, 3.5) + place(ruled(26, 3), -6, -36), turn=-10)
     level.character("musician", (5.6, 8.1), (5.9, 6.7), talk("Surprised", clues(4)), flip=True, figure=figure(CAST["musician"], "surprised", "sassy", file))
-    level.character("drummer", (7.65, 4.95), (6.3, 5.4), talk("Neutral", clues(5)), talk("Happy", mission_stage(2), after=["talk_technician_2"]),
+    level.character("drummer", (7.9, 6.05), (6.4, 6.2), talk("Neutral", clues(5)), talk("Happy", mission_stage(2), after=["talk_technician_2"]),
                     figure=figure(CAST["drummer"], sitting=True), top=2.45, before="armchair")
 
     crumpled = cut("M-26-8L-30-30-14-48 8-44 26-50 32-24 22-2-4 2Z", WHITE, 1.5, 5, circle(6, -22, 13, "none", stroke=OAK, stroke_width=5) + line("M-14-48L-8-26-26-8M-8-26L10-2", STEEL, 1.5))
