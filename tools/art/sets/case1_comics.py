@@ -141,14 +141,14 @@ def opening():
     fan = actor("fan", 200, 250, 2.3, "laughing", pose="gasp", tilt=-7)
     gilt = actor("manager", 630, 270, 1.1, "suspicious", pose="hold", holds=place(WATCH, 0, -10, 0.9))
     hearts = "".join(place(path("M0 14C-30-6-14-26 0-11 14-26 30-6 0 14Z", ROSE, 3), x, y, k, t) for x, y, k, t in ((52, 90, 1.5, -16), (110, 44, 1, 10), (40, 180, 0.9, -8)))
-    comic.panel("here_it_comes", (1084, 534, 776, 486), club_wall(776, 486) + glow(200, 250, 280, 280, "#ffb3cf", 0.16), gilt, fan, hearts,
+    comic.panel("chord", (1084, 534, 776, 486), club_wall(776, 486) + glow(200, 250, 280, 280, "#ffb3cf", 0.16), gilt, fan, hearts,
                 fan.says(4, (590, 96), "Happy", 320, to=(380, 250)), reveal="WipeFromRight")
 
     comic.next_page()
     spikes = "M0-250L44-130 170-210 124-76 270-70 146 16 250 130 106 104 110 250 6 136-96 250-96 106-250 140-144 20-270-60-126-74-176-206-46-130Z"
     shock = burst(620, 960, 290, 430, FLASH) + place(path(spikes, NEON), 290, 430, 1.4, 12) + place(path(spikes, WHITE), 290, 430)
     grip = tube("M0 70V300", STEEL, 15, 2.6) + microphone(2.6) + place(fist(CAST["bandleader"].skin, PAPER), 0, 112)
-    comic.panel("chord", (60, 60, 620, 960), shock, place(grip, 290, 430, 2.6, 7), sparks(290, 430, 240, 1.5, (-140, -95, -48, 50, 98)),
+    comic.panel("flash", (60, 60, 620, 960), shock, place(grip, 290, 430, 2.6, 7), sparks(290, 430, 240, 1.5, (-140, -95, -48, 50, 98)),
                 lettering(5, (310, 130), 104), idle="ZoomIn")
 
     watchers = ((90, 90, 0.7, 4), (238, 278, 0.85, 5), (300, 110, 0.9, 0), (406, 262, 0.85, 0), (580, 278, 0.85, -4), (1100, 70, 0.6, -4))
