@@ -156,10 +156,11 @@ class Level:
         write(self.folder / "mission.json", json_text(mission, 1) + "\n")
         self.fields["missions"] = ["./mission.json"]
 
-    def cat(self, at, emotion="Happy", asleep=False, flip=False, result=None, **depth):
-        """Finding it gives a hint; `result` comes after cat_1."""
+    def cat(self, at, emotion="Happy", asleep=False, flip=False, result=None, pen=None, **depth):
+        """Finding it gives a hint; `result` comes after cat_1. `pen` draws it instead, half hidden, say."""
         self.fields["hintsInLevel"] += 1
-        self._place("cat", "cat", at, depth, f"characters/cat/{'asleep' if asleep else 'stand'}", flip=flip,
+        picture = self._save("cat", pen) if pen else f"characters/cat/{'asleep' if asleep else 'stand'}"
+        self._place("cat", "cat", at, depth, picture, flip=flip,
                     **self._hidden("cat", emotion, _result("Hint", "None", amount=1), result))
 
     def paw_print(self, at, **depth):

@@ -11,7 +11,7 @@ from kit.room import masonry, wallpaper
 from kit.studio import *
 
 FLUNG_UP = (((50, -10), (84, -62)),) * 2
-POINTING_DOWN = (((44, 36), (92, 70)), ARMS["hip"])
+POINTING_DOWN = (((48, 24), (100, 56)), ARMS["hip"])
 FRAMING = (((52, 30), (92, -22)), ((-30, 66), (-112, 44)))
 TICKETS = "".join(place(rect(-17, -74, 34, 70, colour, 3, 3) + text(0, -48, "RIO", 15, INK) + line("M-17-22H17", INK, 2, stroke_dasharray="3 5") + star(0, -36, 7, TEAL), x, 4, turn=turn)
                   for colour, x, turn in ((ROSE, 6, 14), (GLOW, -6, -22)))
@@ -43,8 +43,9 @@ def gate(wall="#e8cfa6", lit=True):
     bars = line("".join(f"M{x} 0V{-128 - (abs(x) - 96) // 3}" for side in (-1, 1) for x in range(side * 96, side * 190, side * 18)) + "M-190-100h94M190-100h-94", INK, 5)
     arch = cut("M-290 0V-300H-190Q0-372 190-300H290V0H190V-150Q0-250-190-150V0Z", wall, 4, 14) + "".join(rect(x - 62, -314, 124, 18, WINE, 3, 3.5) for x in (-240, 240))
     lamps = "".join((glow(x, -170, 66, 66, strength=0.2) if lit else "") + circle(x, -170, 16, GLOW, 3) for x in (-240, 240))
+    beyond = path("M-110 0V-110Q0-180 110-110V0Z", tint(AMBER, 0.25)) + rect(-40, -76, 80, 76, AMBER) + text(0, -92, "3", 40, RED)
     sign = rect(-170, -302, 340, 84, NIGHT, 14, 4) + text(0, -258, "LIGHTHOUSE", 46, GLOW) + text(0, -231, "PICTURES", 23, ROSE, letter_spacing=8)
-    return wings + path("M-190 0V-220H190V0Z", GLOW if lit else tint(AMBER, 0.5)) + bars + arch + lamps + place(lighthouse(), 0, -330, 1.15) + sign
+    return wings + path("M-190 0V-220H190V0Z", GLOW if lit else tint(AMBER, 0.5)) + beyond + bars + arch + lamps + place(lighthouse(), 0, -330, 1.15) + sign
 
 
 def venice_set(w, h, floor):
@@ -73,24 +74,37 @@ def dust(x, y, w, seed):
     return "".join(circle(*puff, INK, 7) for puff in puffs) + "".join(circle(*puff, "#d9cfd6") for puff in puffs) + "".join(circle(a - 4, b - 6, r - 7, PAPER) for a, b, r in puffs)
 
 
+def severed_rope():
+    """Close up: it hangs down to (0, 0), where all but one strand have been sawn through."""
+    ends = tube("M-30 0L-52 30M-18 0L-28 40M-4 0L-6 34M10 0L16 30M30 0L54 26", tint(HEMP), 9, 3) + tube("M20 0C26 40 10 56 34 62S60 36 44 40", tint(HEMP), 5, 3)
+    return ends + "".join(place(cut("M-40 16Q-40-16 0-26 36-40 40-18 40 12 0 22-36 34-40 16Z", HEMP, 4, 9, line("M-30 12L28-18", shade(HEMP), 3)), 0, -y) for y in range(14, 330, 40))
+
+
+def limousine():
+    """Side on, 340 long, standing on (0, 0)."""
+    body = cut("M-170-24Q-172-62-130-66L-70-70-44-108H70L100-70Q168-66 170-24Z", WINE, 4, 8, line("M-170-40H170", STEEL, 4))
+    wheels = "".join(circle(x, -22, 24, INK) + circle(x, -22, 14, PAPER) + circle(x, -22, 6, STEEL) for x in (-104, 104))
+    return body + path("M-54-72L-36-98H8V-72ZM18-72V-98H64L84-72Z", "#9fc4dc", 3) + wheels + glow(-170, -48, 40, 26, strength=0.25) + circle(-162, -50, 8, GLOW, 3)
+
+
 def cobbles(w, h, y, colour):
     return rect(0, y, w, h - y, colour) + line("".join(f"M{x + row % 2 * 60} {y + 16 + row * 22}h46" for row in range((h - y) // 22) for x in range(0, w, 130)), shade(colour), 4) + line(f"M0 {y}H{w}", INK, 3)
 
 
 def opening():
     comic = Comic(2, "opening")
-    lot = (starry(1000, 500) + searchlight(170, 480, -14) + searchlight(900, 480, 12) + searchlight(760, 480, -24) + place(water_tower("#2f2a55"), 120, 520, 0.85)
-           + sound_stages(1000, 440, "#2f2a55") + place(gate(), 600, 455, 0.9) + cobbles(1000, 500, 455, "#4a4468") + path("M429 455H771L860 500H340Z", GLOW, opacity=0.4)
-           + place(palm(INK), 950, 500, 1, flip=True) + place(palm(INK), 250, 500, 0.8))
+    lot = (starry(1000, 500) + searchlight(170, 480, -14) + searchlight(900, 480, 12) + searchlight(760, 480, -24) + place(water_tower("#4d4685"), 110, 470, 0.75)
+           + sound_stages(1000, 490, "#3c3670") + place(gate(), 600, 455, 0.9) + cobbles(1000, 500, 455, "#4a4468") + path("M429 455H771L860 500H340Z", GLOW, opacity=0.4)
+           + place(palm(INK), 950, 500, 1, flip=True) + place(palm(INK), 280, 460, 0.8) + place(limousine(), 190, 486, 0.9, flip=True))
     comic.panel("gate", (60, 60, 1000, 500), lot, caption(1, width=520), idle="ZoomIn")
 
     anton = actor("director", 440, 270, 1.75, "angry", pose=(((40, 40), (26, -22)), ARMS["raise"]), holds=place(MEGAPHONE, -6, 22), tilt=6)
     comic.panel("action", (1084, 60, 776, 500), backstage(776, 500) + spotlight(420, 560, 260, 120) + place(armour("ajar"), 690, 560, 1.6) + place(film_camera(), 110, 640, 1.2),
                 anton, anton.says(2, (215, 95), "Victory", 380, to=(290, 250)))
 
-    lavinia = actor("actress", 400, 275, 1.75, "smug", pose=POINTING_DOWN, tilt=5)
-    sparkles = "".join(star(x, y, r, WHITE) for x, y, r in ((540, 110, 18), (562, 230, 11), (70, 300, 14), (500, 50, 9)))
-    comic.panel("darling", (60, 584, 600, 436), burst(600, 436, 400, 270, "#d9708f") + sparkles, lavinia, lavinia.says(3, (205, 90), "Happy", 370, to=(300, 230)), reveal="ScaleIn")
+    lavinia = actor("actress", 450, 190, 1.5, "smug", pose=POINTING_DOWN, tilt=5)
+    sparkles = "".join(star(x, y, r, WHITE) for x, y, r in ((550, 60, 18), (574, 130, 9), (70, 300, 14), (130, 250, 9)))
+    comic.panel("darling", (60, 584, 600, 436), burst(600, 436, 450, 190, "#d9708f") + sparkles + tube("M110 380l110 40M220 380l-110 40", CHALK, 9, 3), lavinia, lavinia.says(3, (185, 105), "Happy", 330, to=(365, 225)), reveal="ScaleIn")
 
     leading_man = actor("leading_man", 590, 232, 0.56, "singing", pose=FLUNG_UP, tilt=10)
     square = (venice_set(1176, 436, 350) + place(gondola(), 960, 345, 0.95) + spotlight(590, 416, 130) + glow(590, 76, 130, 120) + line("M540 404l100 24M640 404l-100 24", CHALK, 7)
@@ -99,9 +113,8 @@ def opening():
                 leading_man.says(5, (920, 110), "Victory", 420, "Director", (660, 230)))
 
     comic.next_page()
-    strands = "".join(place(frayed_end(), 250 + dx, y, 4.2, turn) for dx, y, turn in ((0, 170, 0), (0, 330, 180)))
-    snap = rope("M250-20V165", 46) + rope("M250 335V560", 46) + strands + line("M262 200q30 20 4 40M240 300q-30-16-2-36", tint(HEMP), 6)
-    comic.panel("rope", (60, 60, 520, 520), burst(520, 520, 250, 250, RED) + snap, lettering(6, (270, 430), 104, -8))
+    snap = place(place(severed_rope(), 0, -80) + place(severed_rope(), 0, 80, turn=180), 260, 215, turn=14)
+    comic.panel("rope", (60, 60, 520, 520), burst(520, 520, 260, 215, RED) + snap, lettering(6, (260, 425), 104, -8))
 
     boots = "".join(place(tube("M0 0H-120", NIGHT, 26) + path("M-112 16V-16L-116-48Q-142-52-144-14V16Z", "#3a2a35", 4), x, y, turn=turn) for x, y, turn in ((560, 420, 14), (570, 456, -2)))
     chips = "".join(place(path("M-12 0L-5-13 9-9 13 2Z", PLASTER, 2), x, y, 1.8, x) for x, y in ((450, 290), (860, 200), (900, 320), (520, 210), (830, 100)))
@@ -150,14 +163,14 @@ def closing():
     comic.panel("confession", (60, 60, 600, 960), drapes, dexter, lavinia, lavinia.says(6, (300, 130), "Neutral", 500, to=(240, 260)),
                 dexter.says(7, (350, 865), "Shy", 420, to=(465, 720)))
 
-    dawn = (gradient(0, 0, 1176, 520, "#7d78b8", "#ffcf9a") + sound_stages(1176, 400, "#a584ad") + place(gate(lit=False), 640, 430, 0.85) + cobbles(1176, 520, 430, "#8a7690")
+    dawn = (gradient(0, 0, 1176, 520, "#7d78b8", "#ffcf9a") + sound_stages(1176, 400, "#a584ad") + place(gate(lit=False), 600, 430, 0.9) + cobbles(1176, 520, 430, "#8a7690")
             + place(palm("#5d4a7d"), 1130, 440, 0.9, flip=True))
     nico = actor("paparazzi", 150, 310, 0.95, "happy", flip=True, pose="wave", holds=FLASH)
-    lavinia = actor("actress", 620, 290, 0.9, "happy", pose=(ARMS["raise"], ARMS["hip"]), tilt=8)
+    lavinia = actor("actress", 600, 322, 0.9, "happy", pose=(ARMS["raise"], ARMS["hip"]), tilt=8)
     flash = clipped(oval(250, 262, 170, 170), rays(250, 262, WHITE, 10, 130, opacity=0.75))
-    comic.panel("top_billing", (684, 60, 1176, 520), dawn, flash, nico, actor("police", 985, 290, 0.9, "stern", pose="point"),
-                actor("producer", 800, 305, 0.9, "sad", pose="rest", tilt=-8), lavinia,
-                nico.says(8, (240, 85), "Happy", 420, to=(170, 230)), lavinia.says(9, (960, 75), "Happy", 380, to=(680, 240)))
+    comic.panel("top_billing", (684, 60, 1176, 520), dawn, flash, nico, actor("police", 965, 315, 0.9, "stern", pose="point"),
+                actor("producer", 780, 330, 0.9, "sad", pose="rest", tilt=-8), lavinia,
+                nico.says(8, (240, 85), "Happy", 420, to=(170, 230)), lavinia.says(9, (960, 75), "Happy", 380, to=(665, 270)))
 
     anton = actor("director", 250, 265, 1.2, "happy", flip=True, pose=FRAMING)
     comic.panel("can_you_act", (684, 604, 560, 416), burst(560, 416, 420, 280, AMBER), actor("gaffer", 85, 285, 1, "laughing", flip=True, pose="folded"), anton,

@@ -123,42 +123,43 @@ def stage():
     waves = "".join(line(f"M{x} {y}q8-7 16 0t16 0", WHITE, 2, opacity=0.6) for x, y in ((20, 120), (90, 134), (200, 128), (300, 110), (310, 30), (250, 20)))
     room.box(4.5, 0.8, 0, 3.8, 1.6, 0.2, STONE).facing_up(2.7, 0.05, 0.2, rect(0, 0, 360, 145, CANAL) + waves).on_floor(5.3, 2.0, ellipse(0, 0, 50, 28, CANAL, opacity=0.6))
     room.put(mooring_pole(), 2.9, 0.3, 0.2).facing_left(4.6, 0.9, 0.2, place(gondola(), scale=1.05)).put(mooring_pole(), 6.2, 0.3, 0.2)
-    room.put(street_lamp(), 0.4, 1.75).put(fountain(), 1.35, 1.1).put(balcony(), 0, 3.4).put(props.plant(STUCCO, 0.8), 0.4, 4.7).put(sandbags(), 0.5, 5.6)
+    room.put(street_lamp(), 2.15, 0.35).put(fountain(), 1.0, 1.65).put(balcony(), 0, 3.4).put(props.plant(STUCCO, 0.8), 0.4, 4.7).put(sandbags(), 0.5, 5.6)
     room.put(standing(armour("ajar"), 150, 275, 44), 0.55, 8.3).put(props.bucket(RED), 7.05, 0.35)
     room.light(4.1, 3.9, 2.3).light(2.2, 7.0, 1.3).light(7.6, 5.4, 1.5).light(7.1, 1.9, 1.2)
     room.dim(0.36, (4.1, 3.9, 0, 3.4), (3.6, 0, 1.2, 2.6), (0, 3.2, 1.4, 1.8), (0.8, 7.6, 1, 1.7), (7.6, 5.6, 0, 2), (7.9, 0.5, 1, 1.3))
-    return room.upright(4.3, 3.7, 2.75, rope("M0-430Q-5-200 0 0") + frayed_end(), 30, 430)
+    return room.upright(4.3, 3.7, 2.4, rope("M0-480Q-5-200 0 0") + frayed_end(), 30, 480)
 
 
 def draw():
-    level = Level(2, 1, stage(), start=(4.3, 6.2))
+    level = Level(2, 1, stage(), start=(3.6, 5.95))
     level.intro(("detective", "Neutral"), ("director", "Scared"), ("actress", "Shy"), ("gaffer", "Neutral"), ("detective", "Intrigued"))
     level.walkway((1.8, 4.2), (2.7, 5.6), (4.3, 6.2), (5.9, 5.5), (6.1, 3.8), (6.0, 2.7))
-    level.walkway((4.3, 6.2), (3.4, 7.3), (2.6, 8.2), (1.7, 8.3))
+    level.walkway((4.3, 6.2), (3.2, 7.3), (2.4, 8.1), (1.7, 8.3))
 
     level.prop("moon", fallen_moon(), (4.1, 3.7))
     level.prop("arc_lamp_1", standing(arc_lamp(), 190, 280, 40), (0.9, 7.0), flip=True)
-    level.prop("arc_lamp_2", standing(arc_lamp(), 190, 280, 40), (8.5, 3.2))
+    level.prop("arc_lamp_2", standing(arc_lamp(), 190, 280, 40), (8.55, 6.95))
     level.prop("wind_machine", wind_machine(), (8.4, 1.6))
-    level.prop("camera", Pen().box(0, 0, 0.05, 1, 0.8, 0.1, IRON).upright(0, 0, 0.15, film_camera(), 180, 240), (7.7, 7.5))
-    level.prop("boom", microphone_boom(), (8.5, 6.6))
-    level.prop("trolley", tea_trolley(), (4.7, 8.3))
-    level.prop("cans", film_cans(4).put(film_cans(2), 0.5, 0.05), (5.9, 8.5))
-    level.prop("chair", directors_chair().put(props.papers(4, 3), 0.5, 0.6), (7.9, 4.9))
+    level.prop("camera", Pen().box(0, 0, 0.05, 1, 0.8, 0.1, IRON).upright(0, 0, 0.15, film_camera(), 180, 240), (7.3, 7.5))
+    level.prop("boom", microphone_boom(), (6.2, 8.55), flip=True)
+    level.prop("ballast", props.crate(0.5).put(props.papers(2), 0, 0, 0.5).put(sandbags(), 0.1, 0.7), (8.4, 3.1))
+    level.prop("trolley", tea_trolley(), (4.2, 8.4))
+    level.prop("cans", film_cans(4).put(film_cans(2), 0.5, 0.05), (8.1, 8.5))
+    level.prop("chair", directors_chair().put(props.papers(4, 3), 0.5, 0.6), (8.1, 5.0))
 
     level.mime("talk_actress_2", "tears", "camera", "heart")
     level.character("gaffer", (1.7, 6.3), (2.8, 5.6), talk("Neutral", clues(1)), talk("Happy", mission_stage(2), after=["talk_director_2"]),
                     flip=True, figure=figure(CAST["gaffer"], "stern", "work", COIL))
     level.character("actress", (7.0, 1.9), (6.1, 2.8), talk("Surprised", clues(4)), talk("Shy"), figure=figure(CAST["actress"], "smug", "sassy"))
-    level.character("director", (7.9, 4.95), (6.3, 5.2), talk("Intrigued", clues(6)), talk("Scared", mission_stage(1)), top=2.5, before="chair",
+    level.character("director", (8.1, 5.05), (6.6, 5.3), talk("Intrigued", clues(6)), talk("Scared", mission_stage(1)), top=2.5, before="chair",
                     figure=figure(CAST["director"], "worried", "sassy", MEGAPHONE, sitting=True))
 
     scrap = place(rect(0, 0, 30, 16, PAPER, ink=1) + line("M4 8q3-6 6 0t6 0 8 0", "#1f9a4d", 2.5), -10, -19, turn=-8)
     level.item("notes", slip(handwriting(rows=3) + scrap), (1.0, 3.6), (1.9, 3.3), ["Intrigued", "Neutral"], clues(2))
-    level.item("cup", cocoa(), (5.02, 8.36, 0.75), (3.6, 7.7), ["Intrigued"], clues(3), before="trolley")
-    level.item("order", slip(handwriting() + path("M-24-20q12-10 24 0t24 0V2H-24Z", CANAL, opacity=0.55), turn=10), (5.0, 1.95), (6.0, 2.1), ["Neutral"], clues(5))
+    level.item("cup", cocoa(), (4.52, 8.46, 0.75), (4.7, 7.1), ["Intrigued"], clues(3), before="trolley")
+    level.item("order", slip(handwriting() + path("M-24-20q12-10 24 0t24 0V2H-24Z", CANAL, opacity=0.55), turn=10), (4.9, 1.95), (5.5, 3.1), ["Neutral"], clues(5))
     level.remark("armour", (0.55, 8.3, 1.85), (1.9, 8.3), "Intrigued", size=[1.1, 2.4])
 
-    level.sticker(clapperboard(), (8.6, 1.0, 0.05), behind="wind_machine")
+    level.sticker(clapperboard(), (8.5, 1.05, 0.05), behind="wind_machine")
     level.cat((3.75, 0.85, 0.47), asleep=True)
     level.save(card=(3.9, 3.1, 1.1))

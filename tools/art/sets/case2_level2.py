@@ -53,7 +53,7 @@ def folding_screen():
     panel = lambda colour: (path("M0 190V18Q32-14 64 18V190Z", colour, stroke=BRASS, stroke_width=4)
                             + line("M32 170V70M32 120Q10 100 12 70M32 120Q54 100 52 70", BRASS, 2) + "".join(circle(x, y, 7, CREAM) for x, y in ((32, 60), (12, 64), (52, 64))))
     pen = Pen().facing_right(0.25, 1.45, 1.9, panel(shade(TEAL))).facing_left(0.25, 0.81, 1.9, panel(TEAL)).facing_right(0.89, 0.81, 1.9, panel(shade(TEAL)))
-    return pen.upright(0.55, 0.85, 1.3, tube("M-8 0V-70Q0-84 10-64V-20", ROSE, 9, 1.5), 30, 90)
+    return pen.upright(0.55, 0.85, 1.3, cut("M-20-78Q2-88 22-70L26 20 4 8-18 16Z", RED, 1.6, 7, line("M-6-80L2-30 12-78M-20-18H26", BRASS, 3)), 56, 90)
 
 
 def wig_stand(hair=None):
@@ -97,7 +97,7 @@ def envelope(x, y, turn):
 
 
 def fan_mail():
-    sack = (cut("M-30-72Q-52-30-40-2 0 14 40-2 52-30 30-72Z", MANILA, 2, 10, path("M0-14C-30-36-12-52 0-38 12-52 30-36 0-14Z", RED))
+    sack = (cut("M-30-72Q-52-30-40-2 0 14 40-2 52-30 30-72Z", MANILA, 2, 10, path("M0-6C-30-28-12-44 0-30 12-44 30-28 0-6Z", RED))
             + ellipse(0, -72, 33, 10, shade(MANILA, 0.5), 2) + envelope(-13, -78, -24) + envelope(14, -80, 28) + envelope(0, -73, 4))
     spill = "".join(envelope(x, y, x * 5) for x, y in ((-31, 52), (8, 64), (45, 50), (-6, 96), (70, 12), (-57, 80), (39, 88)))
     return Pen().facing_up(0, 0, 0, spill).add("", (-170, 90), (100, 90)).put(standing(sack, 104, 96, 46), 0, -0.7).put(standing(sack, 104, 96, 46), 0, 0, scale=1.1)
@@ -134,12 +134,12 @@ def dressing_room():
                                      (6.7, 2.38, 54, 60, LEAF, "laughing"), (7.6, 2.38, 70, 60, NIGHT, "smug")):
         room.on_left_wall(y, z, props.picture(w, h, rex(w, h, ground, face, flip=True), ground))
 
-    room.on_floor(4.7, 4.8, circle(0, 0, 215, PLUM) + circle(0, 0, 198, "none", stroke=BRASS, stroke_width=4)).light(2.5, 1.5, 1.9).light(1.3, 4.9, 1.2, "#bfe6ee").light(6.7, 7.4, 1.4)
+    room.on_floor(4.7, 4.8, circle(0, 0, 215, PLUM) + circle(0, 0, 198, "none", stroke=BRASS, stroke_width=4)).light(2.5, 1.5, 1.9).light(1.3, 4.9, 1.2, "#bfe6ee").light(7.2, 7.6, 1.4)
     room.on_floor(0.5, 4.6, "".join(ellipse(x, y, 11, 5, INK, opacity=0.35) for x, y in ((0, 0), (30, 22), (52, -4))))
     room.put(tiger_rug(), 4.7, 4.8).put(folding_screen(), 0, 0).put(dressing_table(), 2.45, 0.45).put(props.stool(ROSE, 0.45), 2.4, 1.25)
     room.put(props.bucket(BRASS), 3.9, 0.4).put(props.papers(2), 3.8, 0.9).put(props.cabinet(1.7, 0.7, PLUM, 3, 2, 0.5), 0.3, 2.8, flip=True)
     room.put(wig_stand(CHESTNUT), 0.3, 2.2, 0.7).put(wig_stand(), 0.3, 2.8, 0.7).put(wig_stand("#e9e4ee"), 0.3, 3.4, 0.7)
-    room.put(costume_rail(), 0.5, 7.2).put(props.plant(CREAM, 0.9), 6.8, 0.4)
+    room.put(costume_rail(), 0.5, 7.2).put(props.plant(CREAM, 0.8), 5.2, 0.4)
     return room.dim(0.3, (2.4, 0.4, 1.3, 2.4), (4.7, 4.6, 0, 3), (5.9, 0, 1.4, 1.5), (0, 3.6, 1.4, 1.8), (6.7, 7.4, 0, 1.8))
 
 
@@ -151,16 +151,16 @@ def draw():
 
     level.prop("chaise", chaise(), (2.9, 7.2))
     level.prop("coffee_table", coffee_table(), (5.3, 7.2))
-    level.prop("lamp", props.floor_lamp(ROSE), (6.9, 7.9))
-    level.prop("trunk", props.trunk(1.1, NIGHT).cylinder(-0.2, 0, 0.5, 0.22, 0.22, CREAM, ROSE).cylinder(0.3, 0, 0.5, 0.17, 0.02, IRON).cylinder(0.3, 0, 0.52, 0.11, 0.22, IRON), (8.0, 7.0), flip=True)
-    level.prop("mail", fan_mail(), (7.7, 5.0))
+    level.prop("lamp", props.floor_lamp(ROSE), (7.5, 7.95))
+    level.prop("trunk", props.trunk(1.1, NIGHT).cylinder(-0.2, 0, 0.5, 0.22, 0.22, CREAM, ROSE).cylinder(0.3, 0, 0.5, 0.17, 0.02, IRON).cylinder(0.3, 0, 0.52, 0.11, 0.22, IRON), (8.1, 6.6), flip=True)
+    level.prop("mail", fan_mail(), (7.9, 4.7))
     level.prop("gramophone", gramophone(), (8.1, 1.4))
     level.prop("drinks", props.round_table(CREAM, 0.36).put(props.cocktail(AMBER), 0.2, -0.12, 0.75), (7.9, 2.7))
 
     level.mime("talk_producer_2", "money", "tears")
     level.character("paparazzi", (1.0, 4.9), (2.3, 4.2), talk("Happy", clues(2)), flip=True, figure=figure(CAST["paparazzi"], "happy", "wave", FLASH))
-    level.character("actress", (4.3, 2.1), (3.4, 3.0), talk("Happy", mission_stage(2), after=["talk_director_1"]), figure=figure(CAST["actress"], "singing", "folded", tilt=8))
-    level.character("producer", (4.9, 1.65), (6.1, 1.4), talk("Neutral", clues(5)), talk("Shy"), flip=True, figure=figure(CAST["producer"], "stern"))
+    level.character("actress", (4.3, 2.1), (3.4, 3.0), talk("Happy", mission_stage(2), after=["talk_director_1"]), figure=figure(CAST["actress"], "asleep", "folded", tilt=8))
+    level.character("producer", (4.9, 1.65), (5.9, 1.2), talk("Neutral", clues(5)), talk("Shy"), flip=True, figure=figure(CAST["producer"], "stern"))
     level.character("director", (3.05, 7.15), (4.1, 6.0), talk("Shy", mission_stage(1)), flip=True, top=2.5, before="chaise",
                     figure=figure(CAST["director"], "sad", "gasp", sitting=True))
 
@@ -168,8 +168,8 @@ def draw():
     level.item("diary", standing(pages + line("M-22-32h16M-22-24h16M-22-16h10M6-32h16M6-24h14", SLATE, 1.8), 68, 48), (2.3, 0.6, 0.75), (1.7, 1.8), ["Neutral", "Intrigued"], clues(3, 4))
     level.item("chocolates", chocolates(), (5.05, 7.3, 0.43), (4.2, 6.3), ["Intrigued"], clues(1), before="coffee_table")
     level.item("brandy", brandy(), (7.85, 2.8, 0.75), (6.7, 2.9), ["Happy"], clues(6), before="drinks")
-    level.remark("poster", (6.3, 0, 1.6), (6.4, 1.4), "Intrigued", size=[1.2, 1.8])
+    level.remark("poster", (6.45, 0, 1.3), (6.0, 1.5), "Intrigued", size=[1.2, 1.8])
 
-    level.sticker(standing(place(WHISKERS["handlebar"](CHESTNUT), 6, -27, 0.8), 62, 18), (7.7, 5.0, 0.55), before="mail")
+    level.sticker(standing(place(WHISKERS["handlebar"](CHESTNUT), 6, -27, 0.8), 62, 18), (7.9, 4.7, 0.42), before="mail")
     level.cat((0.3, 2.8, 1.04), asleep=True, flip=True)
     level.save(card=(3.6, 1.7, 1.1))

@@ -5,7 +5,7 @@ from dataclasses import replace
 
 from kit import props
 from kit.cast import CAST, FLASH, NOTEBOOK
-from kit.figure import figure
+from kit.figure import cat, figure
 from kit.iso import Pen
 from kit.level import *
 from kit.room import Room, masonry, planks
@@ -55,6 +55,26 @@ def throne():
     return pen.box(-0.42, 0, 0.3, 0.12, 0.66, 0.36, BRASS).box(0.42, 0, 0, 0.12, 0.66, 0.66, BRASS)
 
 
+def enthroned():
+    """Her gown has to end at the floor, and to fall over her knees."""
+    lavinia = replace(CAST["actress"], legs=98)
+    skirt = cut("M20-118L-62-112Q-92-108-92-78L-106 12Q-40 26 24 4Q-6-60 20-118Z", lavinia.main, 0, 0, line("M-60-84L-70 14M-30-78L-30 16", shade(lavinia.main), 3))
+    return figure(lavinia, "smug", "sassy", sitting=True) + skirt + line("M-26-114L-62-112Q-92-108-92-78L-106 12Q-40 26 24 4", INK, 4)
+
+
+def hobby_horse():
+    body = cut("M-52-116L-36-140-30-124Q-6-112 0-84H44Q62-80 58-52L66-14H54L42-48H-14L-30-14H-42L-28-60-30-94-56-86-66-98Z", WHITE, 2, 6,
+               rect(4, -88, 30, 28, RED, 8, 1.5) + circle(46, -66, 4, STEEL) + circle(-14, -66, 5, STEEL))
+    return standing(tube("M58-76q20 6 16 36M-30-126Q-4-114 2-88", WOOD, 7, 1.5) + body + circle(-44, -110, 2.5, INK) + tube("M-70-24Q10 18 90-24", RED, 6, 2), 184, 144, 60)
+
+
+def carpets():
+    pen = Pen().shadow(1.5, 0.7)
+    for y, z, colour in ((-0.16, 0.13, TEAL), (0.16, 0.13, VELVET), (0, 0.35, AMBER)):
+        pen.rod((-0.65, y, z), (0.65, y, z), colour, 34).upright(0.65, y, z, circle(0, 0, 17, tint(colour), 1.5) + line("M0 0a3 3 0 0 1 6 0 7 7 0 0 1-14 0 10 10 0 0 1 20 0", shade(colour, 0.5), 2), 60, 30)
+    return pen.add("", (-120, -110), (120, 60))
+
+
 def column(h, ornament=""):
     flutes = line("".join(f"M{x} {8 - abs(x) / 3}v{-h * 136 + 26}" for x in (-17, -6, 6, 17)), shade(MARBLE, 0.3), 2)
     pen = Pen().shadow(0.5, 0.5).box(0, 0, 0, 0.5, 0.5, 0.1, MARBLE).cylinder(0, 0, 0.1, 0.18, h - 0.2, MARBLE).upright(0, 0, 0.12, flutes, 0, 0)
@@ -85,11 +105,11 @@ def roll_top_desk():
 
 def octopus():
     arms = ("M-18-24C-70-20-60-80-92-70", "M18-24C70-14 66-84 92-78q12 6 4 16", "M-20-14C-60-6-44 40-80 44q-14-2-8-14", "M20-14C60-6 50 40 82 38",
-            "M-10-10C-30 20-10 50-34 68", "M8-10C30 24 6 50 30 70q12 4 14-8")
+            "M-20-30C-64-50-48-104-66-116", "M20-30C64-50 50-104 68-118", "M-10-10C-30 20-10 50-34 68", "M8-10C30 24 6 50 30 70q12 4 14-8")
     limbs = "".join(tube(d, RUBBER, 14, 2) + line(d, "#f4c3dc", 5, stroke_dasharray="0 12") for d in arms)
     head = cut("M-28-18C-62-70-30-112 4-112S62-66 28-18Q0-2-28-18Z", RUBBER, 2, 9, circle(18, -88, 7, "#c88ad0") + circle(2, -96, 4, "#c88ad0"))
     eyes = "".join(ellipse(x, -46, 11, 13, WHITE, 1.6) + circle(x + dx, -44, 5, INK) for x, dx in ((-15, 3), (11, -3))) + line("M-8-24q6 5 12 0", INK, 2)
-    return props.crate(0.75).upright(0, 0, 0.72, limbs + head + eyes + label(-78, 46), 220, 116)
+    return props.crate(0.75).upright(0, 0, 0.72, limbs + head + eyes + label(-78, 46), 220, 130)
 
 
 def saucer():
@@ -165,37 +185,38 @@ def store():
 
 
 def draw():
-    level = Level(2, 3, store(), start=(5.2, 4.7))
+    level = Level(2, 3, store(), start=(4.2, 4.3))
     level.intro(("detective", "Neutral"), ("gaffer", "Neutral"), ("actress", "Shy"), ("detective", "Intrigued"))
     level.walkway((2.3, 2.6), (3.2, 3.9), (5.2, 4.7), (6.7, 4.0), (6.6, 2.6), (7.0, 1.7))
-    level.walkway((3.2, 3.9), (3.0, 5.6), (2.3, 6.6))
+    level.walkway((3.2, 3.9), (3.0, 5.6), (2.1, 6.4))
 
     level.prop("octopus", octopus(), (4.6, 2.3))
     level.prop("counter", issue_counter(), (8.7, 4.2))
-    level.prop("saucer", saucer(), (5.7, 7.1))
-    level.prop("cannon", cannon(), (8.3, 6.9))
+    level.prop("saucer", saucer(), (6.0, 7.2))
+    level.prop("cannon", cannon(), (7.5, 6.1))
     level.prop("swords", swords(), (9.55, 2.0))
-    level.prop("treasure", treasure(), (9.4, 5.8))
-    level.prop("globe", globe(), (7.3, 7.6))
+    level.prop("treasure", treasure(), (9.45, 5.6))
+    level.prop("horse", hobby_horse(), (9.3, 7.5))
+    level.prop("carpets", carpets(), (2.5, 7.55))
+    level.prop("globe", globe(), (7.4, 7.6))
 
-    # The gown of someone seated must end at the floor.
-    enthroned = figure(replace(CAST["actress"], legs=98), "smug", "sassy", sitting=True)
-    level.character("actress", (0.75, 2.3), (2.3, 1.9), talk("Surprised", clues(8)), flip=True, top=2.4, figure=enthroned)
+    level.character("actress", (0.75, 2.3), (2.3, 1.9), talk("Surprised", clues(8)), flip=True, top=2.4, figure=enthroned())
     level.character("director", (1.6, 4.5), (2.9, 3.9), talk("Intrigued", clues(6)), talk("Shy", reveals_mission()), talk("Victory", mission_stage(1)),
                     flip=True, figure=figure(CAST["director"], "thinking", "think"))
-    level.character("paparazzi", (3.9, 7.3), (3.9, 5.6), talk("Happy", clues(4, 5)), talk("Happy", mission_stage(2), after=["talk_director_3"]),
+    level.character("paparazzi", (4.3, 7.4), (4.4, 5.3), talk("Happy", clues(4, 5)), talk("Happy", mission_stage(2), after=["talk_director_3"]),
                     flip=True, figure=figure(CAST["paparazzi"], "happy", "work", FLASH))
     level.character("gaffer", (8.6, 3.3), (6.9, 3.4), talk("Intrigued", unlocks("look_key")), talk("Shy", clues(7), after=["look_carbon"]),
                     behind="counter", figure=figure(CAST["gaffer"], "suspicious", "sassy", NOTEBOOK))
 
     big_tag = line("M0-50q-4-12 6-16", PAPER, 2) + cut("M0-54L18-40V0H-18V-40Z", MANILA, 1.5, 4, circle(0, -43, 3, INK) + handwriting(WOOD, 3, -28))
     key = tube(oval(0, -44, 11, 11) + "M0-33V0H12M0-11H9", BRASS, 6, 1.4)
-    level.item("tag", standing(place(big_tag, turn=-14), 60, 68), (0.75, 7.1, 0.45), (2.1, 6.5), ["Intrigued"], clues(1))
-    level.item("parrot", parrot(), (7.85, 4.25, 1), (6.6, 4.4), ["Neutral"], clues(3), before="counter")
+    level.item("tag", standing(place(big_tag, turn=-14), 60, 68), (0.75, 7.1, 0.45), (1.9, 6.5), ["Intrigued"], clues(1))
+    level.item("parrot", parrot(), (7.85, 4.25, 1), (6.5, 4.2), ["Neutral"], clues(3), before="counter")
     level.item("key", standing(key, 40, 62), (5.05, 1.85, 0.75), (6.1, 2.1), ["Happy"], unlocks("look_carbon"), locked=True, before="octopus")
     level.item("carbon", slip(handwriting(STEEL, 2, -22), "#3f4a9c"), (8.0, 0.7, 0.75), (7.0, 1.4), ["Intrigued"], clues(2), locked=True)
 
     level.sticker(golden_gull(), (5.62, 0.5, 0.1), mission_visible=False)
-    level.cat((8.0, 7.2, 0.33), "Surprised", before="cannon")
-    level.paw_print((3.6, 0.24, 2.18))
+    peeping = clipped(oval(0, -31, 25, 31) + "M-30-70H30V-34H-30Z", place(cat(), 4, 34, 0.62)) + ellipse(-10, -3, 8, 6, PAPER, 2) + ellipse(8, -2, 8, 6, PAPER, 2)
+    level.cat((7.2, 6.4, 0.45), "Surprised", pen=standing(peeping, 60, 64), before="cannon")
+    level.paw_print((4.0, 0.24, 2.18))
     level.save(card=(3.6, 1.6, 1.1))

@@ -4,7 +4,7 @@ import random
 
 from kit import props
 from kit.cast import CAST, SPANNER
-from kit.figure import figure
+from kit.figure import cat, figure
 from kit.iso import Pen
 from kit.level import *
 from kit.room import Room, checker, masonry
@@ -35,7 +35,7 @@ def film_strip(frames):
 
 
 def safelight():
-    return glow(0, 14, 110, 80, SAFELIGHT, 0.15) + path("M-20 0H20L15 26H-15Z", INK, 2) + rect(-13, 5, 26, 17, SAFELIGHT, 3) + ellipse(0, 13, 7, 5, "#ffd0b8")
+    return clipped("M-85-4H85V120H-85Z", glow(0, 14, 85, 84, SAFELIGHT, 0.2)) + path("M-20 0H20L15 26H-15Z", INK, 2) + rect(-13, 5, 26, 17, SAFELIGHT, 3) + ellipse(0, 13, 7, 5, "#ffd0b8")
 
 
 def bench(w, d=0.75, columns=3):
@@ -94,13 +94,13 @@ def darkroom():
     room = Room(checker("#9c5a66", "#5c3454", 56), masonry("#a8505a", 28, 28), 8.6, 8.4, studio_lot(bottom="#4a2545"))
     shelf = rect(-95, 0, 190, 6, WOOD) + "".join(place(jug(c).drawing, -76 + 30 * i, 0, 0.55 + i % 2 * 0.15) for i, c in enumerate((AMBER, LEAF, WOOD, TEAL, AMBER, SLATE)))
     timer = place(props.clock_face(30, 12, 20), 0, 0) + line("M0 30L-20 44", RED, 2.5)
-    room.on_right_wall(1.1, 2.0, shelf).on_right_wall(2.2, 2.12, washing_line(340, ("gaffer", None, "director", "actress", "police", "leading_man")))
-    room.on_right_wall(6.2, 2.3, timer).on_right_wall(7.75, 2.05, props.door(IRON, BENCH) + circle(0, 56, 22, PAPER) + circle(0, 52, 9, BRASS) + rect(-4, 59, 8, 9, SLATE)
+    room.on_right_wall(1.1, 2.0, shelf).on_right_wall(2.2, 2.12, washing_line(330, ("gaffer", None, "director", "actress", "leading_man")))
+    room.on_right_wall(6.35, 2.3, timer).on_right_wall(7.75, 2.05, props.door(IRON, BENCH) + circle(0, 56, 22, PAPER) + circle(0, 52, 9, BRASS) + rect(-4, 59, 8, 9, SLATE)
                                                      + line(oval(0, 56, 21, 21) + "M-15 41L15 71", RED, 4))
     room.on_right_wall(6.9, 1.45, line("M0 0V-105", INK, 2.5) + rect(-10, 0, 20, 28, PAPER, 3, 1.2) + line("M0 14v8", RED, 5))
     room.on_left_wall(4.4, 2.15, washing_line(400, ("producer", "director", None, "gaffer", "leading_man", "actress", None)))
     apron = line("M-9 20Q0-10 9 20", PAPER, 2) + cut("M-12 20H12Q14 44 26 48V112H-26V48Q-14 44-12 20Z", MANILA, 1.4, 5, rect(-12, 64, 24, 18, shade(MANILA), 2) + circle(12, 96, 6, WOOD))
-    room.on_left_wall(5.0, 1.95, apron).on_left_wall(7.2, 2.3, rect(-100, 0, 200, 230, INK) + place(props.curtain(110, 230, NIGHT), 45) + place(props.curtain(60, 230, NIGHT), -72))
+    room.on_left_wall(5.0, 1.95, apron).on_left_wall(7.2, 2.3, rect(-100, 0, 200, 230, INK) + place(props.curtain(110, 230, IRON), 45) + place(props.curtain(50, 230, IRON), -80))
     room.on_left_wall(8.4, 2.42, tube("M0 0H840", STEEL, 4, 1)).on_right_wall(0, 2.42, tube("M0 0H560V150", STEEL, 4, 1))
     for x in (3.7, 7.75):
         room.on_right_wall(x, 2.46, safelight())
@@ -109,8 +109,8 @@ def darkroom():
 
     chance = random.Random(2)
     room.on_floor(4.0, 1.5, rect(-140, -40, 280, 80, IRON, 8) + line("".join(f"M{x} -32v64" for x in range(-126, 130, 14)), INK, 3))
-    room.on_floor(5.6, 5.2, circle(0, 0, 24, STEEL, 1.5) + line("M-14-10H14M-18 0H18M-14 10H14", INK, 3))
-    for x, y, who in ((6.3, 6.2, None), (6.7, 6.0, "producer"), (3.9, 7.9, "gaffer"), (2.4, 2.6, None)):
+    room.on_floor(5.3, 4.6, circle(0, 0, 24, STEEL, 1.5) + line("M-14-10H14M-18 0H18M-14 10H14", INK, 3))
+    for x, y, who in ((5.0, 5.6, None), (5.4, 5.9, "producer"), (3.9, 7.9, "gaffer"), (2.4, 2.6, None)):
         room.on_floor(x, y, place(snapshot(who), turn=chance.randrange(-60, 60)))
     room.light(3.7, 1.6, 2, SAFELIGHT).light(1.4, 5.6, 1.9, SAFELIGHT).light(7.6, 1.3, 1.6, SAFELIGHT).light(4.9, 6.6, 1.9, WHITE)
     room.put(props.cabinet(0.6, 1.35, SLATE), 0.4, 0.35).put(film_cans(3), 0.4, 0.35, 1.35).put(props.cabinet(0.6, 1.35, SLATE), 1.05, 0.35).put(props.books(3), 1.05, 0.35, 1.35)
@@ -120,7 +120,7 @@ def darkroom():
 
 
 def draw():
-    level = Level(2, 4, darkroom(), start=(4.2, 4.2))
+    level = Level(2, 4, darkroom(), start=(4.9, 3.8))
     level.intro(("paparazzi", "Victory"), ("detective", "Neutral"), ("paparazzi", "Shy"), ("producer", "Scared"), ("detective", "Intrigued"))
     level.walkway((3.6, 1.7), (4.2, 4.2), (3.3, 5.4), (3.0, 6.6))
     level.walkway((4.2, 4.2), (5.7, 3.4), (5.5, 1.9))
@@ -131,14 +131,15 @@ def draw():
     level.prop("side_bench", bench(1.5, columns=2).upright(-0.35, 0, WORKTOP, place(helmet("open"), 0, -30, 1.25), 120, 110), (7.7, 5.4))
     level.prop("rack", drying_rack(), (7.6, 7.7))
     level.prop("cans", film_cans(5).put(film_cans(2), 0.1, 0.5), (8.1, 1.6))
+    level.prop("supplies", props.crate(0.6, MANILA).put(jug(LEAF), -0.12, 0.1, 0.6).put(jug(AMBER), 0.16, -0.08, 0.6).put(props.bucket(TEAL), 0.65, 0.1), (2.6, 7.95))
     level.prop("stool", props.stool(TEAL, 0.44), (7.85, 3.0))
 
     level.mime("talk_director_2", "eye", "question", "sleep")
-    level.character("paparazzi", (1.4, 1.6), (3.0, 1.7), talk("Neutral", clues(4)), talk("Intrigued", clues(10), after=[enlarged]),
+    level.character("paparazzi", (1.5, 1.7), (2.9, 1.8), talk("Neutral", clues(4)), talk("Intrigued", clues(10), after=[enlarged]),
                     figure=figure(CAST["paparazzi"], "happy", "sassy", place(snapshot(None, 50, 62), 0, -28)))
     level.character("gaffer", (1.3, 4.9), (2.8, 4.4), talk("Happy", clues(5)), talk("Neutral", mission_stage(2), after=["look_camera"]),
                     flip=True, figure=figure(CAST["gaffer"], "smug", "wave", SPANNER))
-    level.character("actress", (1.6, 7.2), (2.9, 6.5), talk("Shy", clues(11), after=[enlarged]), flip=True, figure=figure(CAST["actress"], "suspicious", "think"))
+    level.character("actress", (1.3, 6.9), (2.6, 6.2), talk("Shy", clues(11), after=[enlarged]), flip=True, figure=figure(CAST["actress"], "suspicious", "think"))
     level.character("producer", (6.75, 0.95), (5.6, 1.8), talk("Neutral", clues(6)), flip=True, figure=figure(CAST["producer"], "worried", "hold"))
     level.character("director", (7.85, 3.0), (6.3, 3.3), talk("Intrigued", clues(7)), talk("Shy"), top=2.5, before="stool",
                     figure=figure(CAST["director"], "thinking", "think", sitting=True))
@@ -146,12 +147,12 @@ def draw():
     tickets = rect(-32, -40, 64, 80, WHITE, ink=1.2) + rect(-27, -35, 54, 70, "#5d7f4c") + place(rect(-8, -30, 18, 34, GLOW, ink=1), turn=-16) + place(rect(-4, -30, 18, 34, ROSE, ink=1), turn=12)
     tickets += path("M-18-4H18V20L0 28-18 20Z", shade("#5d7f4c"), 1.4) + line("M0-46v10", AMBER, 5)
     level.item("tray", standing(place(snapshot("gaffer", 46, 56), 0, -28, turn=10), 60, 64), (3.9, 0.5, WORKTOP), (3.5, 1.6), ["Intrigued"], clues(1, 3))
-    level.item("negatives", standing(place(film_strip(4), -22, -56, turn=-16) + place(film_strip(4), 16, -60, turn=14), 66, 64), (4.8, 7.35, WORKTOP + 0.1), (3.5, 7.0),
+    level.item("negatives", standing(place(film_strip(4), -22, -56, turn=-16) + place(film_strip(4), 16, -60, turn=14), 66, 64), (4.8, 7.35, WORKTOP + 0.1), (3.5, 6.9),
                ["Neutral"], clues(2, 8), before="light_table")
-    level.item("camera", press_camera(), (8.15, 5.4, WORKTOP), (7.0, 4.3), ["Neutral"], mission_stage(1), before="side_bench")
-    level.item("enlargement", standing(place(tickets, 0, -42, turn=-4), 76, 92), (5.05, 0.05, 1.4), (4.7, 1.7), ["Surprised"], clues(9), after=[enlarged])
+    level.item("camera", press_camera(), (8.15, 5.4, WORKTOP), (7.2, 4.2), ["Neutral"], mission_stage(1), before="side_bench")
+    level.item("enlargement", standing(place(tickets, 0, -42, turn=-4), 76, 92), (5.4, 0.05, 1.42), (4.7, 1.7), ["Surprised"], clues(9), after=[enlarged])
 
     level.sticker(flashbulb(), (7.32, 5.43, WORKTOP + 0.04), before="side_bench")
-    level.cat((0.15, 7.6), flip=True)
-    level.paw_print((0.5, 3.75, WORKTOP))
+    level.cat((0.02, 7.4, 0.03), pen=standing(clipped("M-50-100H10V10H-50Z", place(cat(), 16, 2, 0.62, -20)), 100, 96))
+    level.paw_print((1.05, 0.35, 1.52))
     level.save(card=(2.4, 1.8, 1.2))
