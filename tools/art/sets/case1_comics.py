@@ -82,7 +82,7 @@ def table_top(x, y, w):
 
 
 def microphone_stand(x, y, scale=0.5):
-    return tube(f"M{x} {y + 30}v600", STEEL, 12 * scale, 3) + place(microphone(3 / scale), x, y, scale, 10)
+    return tube(f"M{x} {y + 30}v600", STEEL, 12 * scale, 3) + place(microphone(3 / scale), x, y, scale)
 
 
 def lyle_playing(x, y, scale, face):
@@ -240,10 +240,10 @@ def weapon():
 
 
 def poster():
-    bars = line("".join(f"M{x} 130V480" for x in range(410, 640, 52)) + "M392 150H640", INK, 11)
+    bars = line("".join(f"M{x} 170V480" for x in range(420, 640, 62)) + "M404 190H640", INK, 8)
     return (burst(640, 480, 320, 200, "#27407a") + circle(320, 200, 150, AMBER) + sparks(320, 170, 128, 0.9, (-60, -22, 22, 60)) + microphone_stand(320, 170, 1.25)
-            + actor("manager", 515, 290, 1.4, "sad", person=BARE_GILT, pose="gasp").drawing + bars + actor("detective", 120, 250, 1.5, "smug", flip=True).drawing
-            + place(cat() + place(glove(), -12, -70, 0.7, 24), 320, 500, 1.15, flip=True))
+            + actor("manager", 524, 300, 1.3, "sad", person=BARE_GILT, pose="rest").drawing + bars + actor("detective", 122, 250, 1.35, "smug", flip=True, pose="folded").drawing
+            + place(cat(tail=-10) + place(glove(), -12, -70, 0.7, 24), 310, 486, 1.15, flip=True))
 
 
 def draw():

@@ -97,7 +97,7 @@ def handcart():
 
 
 def alley():
-    room = Room(masonry("#7d7a9c", 38, 27), masonry(BRICK, 40, 17), 10.5, 7, harbour_backdrop(DAWN) + gulls((420, 130), (500, 90), (2150, 380), (2230, 330)))
+    room = Room(masonry("#8683a6", 38, 27), masonry(BRICK, 40, 17), 10.5, 7, harbour_backdrop(DAWN) + gulls((420, 130), (500, 90), (2150, 380), (2230, 330)))
     sea_wall(room)
     upper_floor(room)
     room.facing_right(-0.09, 6.4, 3.55, washing())
@@ -115,7 +115,8 @@ def alley():
     room.facing_left(1.15, 0.25, 0.06, bicycle()).put(fire_escape(), 0, 0)
     for y, z, colour in ((5.3, 0, RED), (5.3, 0.3, AMBER), (6.1, 0, TEAL), (6.1, 0.3, RED), (6.1, 0.6, OAK)):
         room.put(bottle_crate(colour), 0.4, y, z, flip=True)
-    room.on_floor(0, 0, path("M0 0H1050V170L330 250 150 700H0Z", "#2a1a4a", opacity=0.24) + path("M1050 330V700H330L440 380Z", SUNRISE, opacity=0.17)).light(5.3, 1.3, 1.5)
+    room.on_floor(0, 0, path("M0 0H1050V170L330 250 150 700H0Z", "#2a1a4a", opacity=0.3) + path("M1050 170V700H150L330 250Z", "#ff9d6b", opacity=0.26))
+    room.on_left_wall(7, 2.5, path("M0 0H560L300 250H0Z", "#ff9d6b", opacity=0.22)).light(5.3, 1.3, 1.5, "#ffb066")
     room.on_right_wall(5.2, 2.2, stage_door()).box(5.2, 0.35, 0, 1.4, 0.7, 0.18, STEEL).on_right_wall(7.6, 2.35, rect(-52, -10, 122, 150, NIGHT, 12) + neon_heron()).on_right_wall(8.7, 2.05, neon_jazz())
     return room.put(dustbin(), 8.5, 0.5, 0.06).put(dustbin(lid=False), 9.25, 0.5, 0.06).put(dustbin(), 9.95, 0.9).put(gull(), -0.09, 0.9, 2.5, flip=True).put(props.barrel(TEAL), 3.9, 0.45, 0.06, scale=0.8)
 
@@ -123,27 +124,28 @@ def alley():
 def draw():
     level = Level(1, 5, alley(), start=(6.2, 3.4))
     level.intro(("musician", "Intrigued"), ("detective", "Neutral"), ("manager", "Scared"), ("detective", "Intrigued"))
-    level.walkway((2.5, 3.6), (2.3, 1.7), (4.4, 1.4), (7.3, 1.8), (7.9, 4.2), (6.7, 5.6), (5.3, 5.4), (2.6, 5.2), (2.5, 3.6))
+    level.walkway((3.2, 4.3), (2.5, 3.3), (2.3, 1.7), (4.4, 1.4), (7.3, 1.8), (7.9, 4.2), (6.7, 5.6), (5.3, 5.4), (3.3, 5.4), (3.2, 4.3))
+    level.walkway((3.3, 5.4), (2.3, 5.6))
     level.walkway((4.4, 1.4), (6.2, 3.4), (6.7, 5.6))
 
     level.prop("milk", milk_bottles(), (6.75, 0.55, 0.06))
     level.prop("pots", lobster_pots(), (3.7, 2.65))
     level.prop("cart", handcart(), (9.7, 6.1))
-    level.prop("lamp", street_lamp(), (10.3, 3.0))
+    level.prop("lamp", street_lamp(), (10.3, 1.75))
     level.prop("bollard", Pen().cylinder(0, 0, 0, 0.15, 0.36, IRON).cylinder(0, 0, 0.1, 0.17, 0.1, MANILA, IRON).cylinder(0, 0, 0.36, 0.2, 0.08, IRON).put(gull(), 0, 0, 0.44), (2.6, 6.7))
 
     level.mime("talk_drummer_2", "letter", "heart", "ellipsis")
     pockets = lambda who, face, tilt=0: figure(CAST[who], face, POCKETS, tilt=tilt)
-    level.character("drummer", (1.3, 4.2), (2.6, 3.7), talk("Shy", clues(4)), talk("Shy"), flip=True, figure=pockets("drummer", "thinking", 5))
+    level.character("drummer", (2.0, 4.5), (3.1, 4.1), talk("Shy", clues(4)), talk("Shy"), flip=True, figure=pockets("drummer", "thinking", 5))
     level.character("musician", (5.2, 0.4, 0.18), (4.4, 1.4), talk("Neutral", clues(5)), talk("Shy", mission_stage(1)), figure=figure(CAST["musician"], "stern", "folded"))
     level.character("technician", (8.0, 6.2), (6.6, 5.8), talk("Neutral", clues(6)), talk("Intrigued", marks_sticker(), after=["talk_musician_2"]),
                     talk("Happy", mission_stage(2)), figure=pockets("technician", "sad"))
-    level.character("fan", (4.5, 6.4), (5.4, 5.5), talk("Intrigued", clues(7)), flip=True, figure=pockets("fan", "suspicious"))
+    level.character("fan", (4.7, 6.5), (5.6, 5.6), talk("Intrigued", clues(7)), flip=True, figure=pockets("fan", "suspicious"))
     level.character("manager", (9.3, 3.9), (7.9, 4.2), talk("Scared", clues(8)), figure=pockets("manager", "worried", 4), top=2.45)
 
     wire = tube("M-30-4Q-34-44-10-34T8-14 28-46", LEAF, 5, 1.4) + line("M28-46l4-9M28-46l9-4", AMBER, 2.5) + place(rect(-15, -10, 30, 20, WHITE, 4, 1.5) + line("M-5-10V10M5-10V10", STEEL, 1.5), 0, -20, turn=40)
-    level.item("wire", cutout(wire, 80, 60), (8.3, 1.4), (7.3, 1.8), ["Surprised"], clues(1))
-    level.item("poem", note(path("M0 0C-18-12-8-24 0-15 8-24 18-12 0 0Z", RED) + place(ruled(28, 2), 0, 8) + circle(14, 20, 5, NIGHT), "#fbd9e2"), (1.3, 6.2), (2.3, 5.4), ["Intrigued"], clues(2))
+    level.item("wire", cutout(wire, 80, 60), (8.0, 1.4), (7.0, 1.8), ["Surprised"], clues(1))
+    level.item("poem", note(path("M0 0C-18-12-8-24 0-15 8-24 18-12 0 0Z", RED) + place(ruled(28, 2), 0, 8) + circle(14, 20, 5, NIGHT), "#fbd9e2"), (1.3, 6.2), (2.3, 5.6), ["Intrigued"], clues(2))
     shreds = cut("M-28-52H28V-6L20-18 14 0 6-20-2 0-9-18-17 0-22-14-28-4Z", "#e3e0d5", 1.5, 4, rect(-22, -46, 44, 8, INK) + line("M-18-24q-4-12 6-12t6 12", WOOD, 3.5) + place(ruled(18, 2), 12, -31))
     level.item("tips", cutout(place(shreds, turn=8), 72, 58), (4.7, 4.2), (5.9, 3.7), ["Intrigued"], clues(3))
     level.remark("poster", (0, 1.5, 0.75), (1.9, 1.2), "Neutral", size=[1.2, 1.6])
@@ -151,5 +153,5 @@ def draw():
     brooch = circle(0, -19, 19, BRASS, 1.2) + circle(0, -19, 15, "#27407a") + place(line(HERON, NEON, 9), -1.5, -32, 0.2)
     level.sticker(cutout(brooch, 40, 40), (6.95, 0.42, 0.1), behind="milk")
     level.cat((2.55, 0.55, 1.95))
-    level.paw_print((5.8, 6.7))
+    level.paw_print((6.3, 6.75))
     level.save(card=(6.2, 1.2, 1.0))
