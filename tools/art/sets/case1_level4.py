@@ -138,7 +138,7 @@ def draw():
     level.item("envelope", cutout(envelope, 76, 50), (1.4, 2.45), (2.7, 2.8), ["Intrigued"], clues(8), after=safe_open)
     level.remark("diploma", (5.65, 0, 1.8), (5.5, 1.4), "Intrigued", size=[1.0, 1.4])
 
-    record = circle(0, -24, 24, "#2a2540", 1.5) + circle(0, -24, 16, "none", stroke=SLATE, stroke_width=1.5) + circle(0, -24, 8, ROSE) + circle(0, -24, 1.5, INK)
+    record = circle(0, -24, 24, RED, 1.5) + circle(0, -24, 16, "none", stroke=WINE, stroke_width=1.5) + circle(0, -24, 8, PAPER) + circle(0, -24, 1.5, INK)
     level.sticker(cutout(record, 50, 50), (0.2, 4.72, 0.72), behind="gramophone")
     level.cat((7.4, 0.78, 1.17), behind="drawer")
     level.paw_print((3.0, 2.1, 0.75), before="desk")

@@ -144,7 +144,7 @@ def draw():
     level.character("manager", (9.3, 3.9), (7.9, 4.2), talk("Scared", clues(8)), figure=pockets("manager", "worried", 4), top=2.45)
 
     wire = tube("M-30-4Q-34-44-10-34T8-14 28-46", LEAF, 5, 1.4) + line("M28-46l4-9M28-46l9-4", AMBER, 2.5) + place(rect(-15, -10, 30, 20, WHITE, 4, 1.5) + line("M-5-10V10M5-10V10", STEEL, 1.5), 0, -20, turn=40)
-    level.item("wire", cutout(wire, 80, 60), (8.0, 1.4), (7.0, 1.8), ["Surprised"], clues(1))
+    level.item("wire", cutout(wire, 80, 60), (8.75, 1.5), (7.6, 1.9), ["Surprised"], clues(1))
     level.item("poem", note(path("M0 0C-18-12-8-24 0-15 8-24 18-12 0 0Z", RED) + place(ruled(28, 2), 0, 8) + circle(14, 20, 5, NIGHT), "#fbd9e2"), (1.3, 6.2), (2.3, 5.6), ["Intrigued"], clues(2))
     shreds = cut("M-28-52H28V-6L20-18 14 0 6-20-2 0-9-18-17 0-22-14-28-4Z", "#e3e0d5", 1.5, 4, rect(-22, -46, 44, 8, INK) + line("M-18-24q-4-12 6-12t6 12", WOOD, 3.5) + place(ruled(18, 2), 12, -31))
     level.item("tips", cutout(place(shreds, turn=8), 72, 58), (4.7, 4.2), (5.9, 3.7), ["Intrigued"], clues(3))
