@@ -12,7 +12,7 @@ Driver::Driver(std::filesystem::path saveFolder, bool echoLog) : GameLog(echoLog
 
 void Driver::Start() {
     if (engine) return;
-    engine = StartGame(Machine, GameArguments);
+    engine = StartGame(Machine, GameArguments, FirstScene);
     Step();
 }
 

@@ -25,6 +25,7 @@ public:
     LogWatch GameLog;
     SteppedHost Machine;
     std::vector<std::string> GameArguments;
+    std::string FirstScene = "startup";
     /// Whose hands are on the controls.
     std::unique_ptr<Player> Hands;
     /// How long any wait may take, in the game's seconds.

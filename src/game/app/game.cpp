@@ -2,8 +2,8 @@
 
 #include "engine/scene/scene.h"
 
-std::unique_ptr<Engine> StartGame(Host& host, std::vector<std::string> arguments) {
+std::unique_ptr<Engine> StartGame(Host& host, std::vector<std::string> arguments, std::string firstScene) {
     auto engine = std::make_unique<Engine>(host, std::move(arguments));
-    Scene::Load("startup");
+    Scene::Load(std::move(firstScene));
     return engine;
 }

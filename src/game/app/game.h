@@ -6,5 +6,6 @@
 
 #include "engine/host/engine.h"
 
-/// The whole game on that host, about to run its start-up scene.
-std::unique_ptr<Engine> StartGame(Host& host, std::vector<std::string> arguments = {});
+/// The whole game on that host, about to run a start-up scene.
+std::unique_ptr<Engine> StartGame(Host& host, std::vector<std::string> arguments = {},
+                                  std::string firstScene = "startup");

@@ -41,6 +41,7 @@ Task<> AndroidPlatformManager::Bootstrap() {
 
     if (_isAuthenticated) {
         _saveStrategy = std::make_shared<GooglePlaySaveStrategy>(&Service().SavedGames());
+        if (achievementsTable) _achievements.emplace(achievementsTable, Service());
     } else {
         Log::Info("[Android] Google Play auth failed, using local-only save");
         // Not the "save/Android" of a signed-in player. Stored files rely on both spellings.
@@ -52,6 +53,14 @@ Task<> AndroidPlatformManager::Bootstrap() {
 
 std::string AndroidPlatformManager::GetUserId() const {
     return _isAuthenticated ? Service().UserId() : "Android_Offline";
+}
+
+void AndroidPlatformManager::ShowAchievementsUI() {
+    if (_achievements) _achievements->ShowAchievementsUI();
+}
+
+void AndroidPlatformManager::OnDestroy() {
+    if (_achievements) _achievements->Dispose();
 }
 
 IGameService& AndroidPlatformManager::Service() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/achievements/google_play_achievements.h"
 #include "game/platform/bootstrap.h"
 #include "game/platform/platform_manager.h"
 
@@ -16,9 +17,7 @@ private:
     std::shared_ptr<ISaveStrategy> _saveStrategy;
 };
 
-class IGameService;
-
-/// Signs in to the game service, a component of the same object, and mirrors the saves to it.
+/// Signs in to the game service, a component of the same object, and mirrors the saves and achievements to it.
 /// If signing in fails, the saves stay local.
 class AndroidPlatformManager : public IPlatform, public IBootstrap {
 public:
@@ -26,11 +25,17 @@ public:
     Task<> Bootstrap() override;
     std::string GetUserId() const override;
     std::shared_ptr<ISaveStrategy> GetSaveStrategy() const override { return _saveStrategy; }
+    void ShowAchievementsUI();
+
+    void Read(const Data& data) override { data.Read("achievementsTable", achievementsTable); }
 
 private:
     void Awake() override { Object().KeepAcrossScenes(); }
+    void OnDestroy() override;
     IGameService& Service() const;
 
+    Asset<AchievementsTable> achievementsTable;
+    std::optional<GooglePlayAchievements> _achievements;
     BootstrapResult result = BootstrapResult::InProgress;
     bool _isAuthenticated = false;
     std::shared_ptr<ISaveStrategy> _saveStrategy;

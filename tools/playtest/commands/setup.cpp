@@ -51,6 +51,8 @@ const Commands COMMANDS{
      [](Driver& driver, const Arguments& seed) { BeforeStart(driver).Machine.Seed = seed.Integer(0); }, Setting},
     {"arguments [WORD...]", "sets the game's command line, such as --cheats",
      [](Driver& driver, const Arguments& words) { BeforeStart(driver).GameArguments = words.Words; }, Setting},
+    {"first-scene NAME", "starts the game with another scene, such as startup_android",
+     [](Driver& driver, const Arguments& name) { BeforeStart(driver).FirstScene = name[0]; }, Setting},
     {"overlay FOLDER", "finds content in that folder before the shipped content",
      [](Driver&, const Arguments& folder) { Content::SetOverlay(folder.Path(0)); }, Setting},
     {"timeout SECONDS", "sets how long a command may wait (20 at first)",
