@@ -168,5 +168,5 @@ def studio_lot(top=INK, bottom="#463a72"):
     chance, far = random.Random(8), mix(bottom, top, 0.38)
     stars = "".join(circle(chance.randrange(WIDTH), chance.randrange(760), chance.choice((1.5, 2, 3)), PAPER, opacity=0.5) for _ in range(90))
     beams = searchlight(330, 1150, -11) + searchlight(120, 1150, 16) + searchlight(2100, 1150, 9) + searchlight(2330, 1150, -17)
-    return (gradient(0, 0, WIDTH, HEIGHT, top, bottom) + stars + beams + place(water_tower(far), 2260, 1080)
+    return (gradient(0, 0, WIDTH, HEIGHT, top, bottom) + stars + beams + place(water_tower(mix(bottom, top, 0.8)), 2260, 1060)
             + sound_stages(WIDTH, 1130, far) + sound_stages(WIDTH, 1360, mix(bottom, top, 0.7), 2))

@@ -107,10 +107,10 @@ def opening():
     comic.panel("darling", (60, 584, 600, 436), burst(600, 436, 450, 190, "#d9708f") + sparkles + tube("M110 380l110 40M220 380l-110 40", CHALK, 9, 3), lavinia, lavinia.says(3, (185, 105), "Happy", 330, to=(365, 225)), reveal="ScaleIn")
 
     leading_man = actor("leading_man", 590, 232, 0.56, "singing", pose=FLUNG_UP, tilt=10)
-    square = (venice_set(1176, 436, 350) + place(gondola(), 960, 345, 0.95) + spotlight(590, 416, 130) + glow(590, 76, 130, 120) + line("M540 404l100 24M640 404l-100 24", CHALK, 7)
+    square = (venice_set(1176, 436, 350) + place(gondola(), 960, 345, 0.95) + rect(0, 0, 1176, 436, NIGHT, opacity=0.3) + spotlight(590, 416, 130) + glow(590, 270, 150, 160, strength=0.3) + glow(590, 76, 130, 120) + line("M540 404l100 24M640 404l-100 24", CHALK, 7)
               + rope("M596 0V20", 4) + place(moon(), 590, 82, 0.62) + place(silhouette(film_camera()), 110, 500, 1.05, flip=True) + place(arc_lamp(), 1130, 500, 1.05))
-    comic.panel("vow", (684, 584, 1176, 436), square, leading_man, leading_man.says(4, (260, 100), "Victory", 420, "Director", (520, 230)),
-                leading_man.says(5, (920, 110), "Victory", 420, "Director", (660, 230)))
+    comic.panel("vow", (684, 584, 1176, 436), square, leading_man, leading_man.says(4, (290, 150), "Victory", 420, "Director", (520, 230)),
+                leading_man.says(5, (890, 160), "Victory", 420, "Director", (660, 230)))
 
     comic.next_page()
     snap = place(place(severed_rope(), 0, -80) + place(severed_rope(), 0, 80, turn=180), 260, 215, turn=14)
@@ -120,15 +120,15 @@ def opening():
     chips = "".join(place(path("M-12 0L-5-13 9-9 13 2Z", PLASTER, 2), x, y, 1.8, x) for x, y in ((450, 290), (860, 200), (900, 320), (520, 210), (830, 100)))
     wreck = (venice_set(1256, 520, 400) + rays(660, 400, GLOW, opacity=0.16) + rope("M690 0V40", 7) + place(frayed_end(), 690, 40, 1.5) + boots
              + place(moon(cracked=True, awake=True), 670, 290, 1.75, 12) + dust(730, 466, 340, 2) + chips)
-    comic.panel("crash", (604, 60, 1256, 520), wreck, actor("gaffer", 1090, 290, 1.2, "surprised", pose="gasp", tilt=8), lettering(7, (310, 130), 112, 8), reveal="ScaleIn")
+    comic.panel("crash", (604, 60, 1256, 520), wreck, actor("gaffer", 1090, 290, 1.2, "surprised", pose="gasp", tilt=8), lettering(7, (325, 110), 96, 7), reveal="ScaleIn")
 
     anton = actor("director", 330, 280, 1.35, "laughing", pose="cheer", tilt=-6)
     mags = actor("gaffer", 640, 300, 1.3, "worried", pose="think")
-    comic.panel("cut", (60, 604, 960, 416), backstage(960, 416) + spotlight(330, 480, 240) + place(arc_lamp(), 70, 540, 1.3, flip=True), anton, mags,
+    comic.panel("cut", (60, 604, 960, 416), backstage(960, 416) + place(armour("ajar"), 835, 520, 1.2) + dust(480, 430, 1000, 5) + spotlight(330, 480, 240) + place(arc_lamp(), 70, 540, 1.3, flip=True), anton, mags,
                 anton.says(8, (240, 80), "Happy", 420, to=(290, 200)), mags.says(9, (730, 80), "Scared", 420, to=(670, 210)))
 
     doorway = (backstage(816, 416, "#443f66") + rect(456, 14, 290, 402, IRON, ink=4) + rect(474, 32, 254, 384, GLOW, ink=4) + clipped("M476 34H726V416H476Z", rays(600, 200, WHITE, opacity=0.5))
-               + path("M474 32L400 0V416H474Z", RED, 4) + circle(780, 60, 16, "#ff6a5a", 3) + glow(780, 60, 50, 50, RED, 0.2) + place(silhouette(film_camera(), "#231f3d"), 120, 500, 1))
+               + path("M474 32L400 0V416H474Z", RED, 4) + circle(780, 60, 16, "#ff6a5a", 3) + glow(780, 60, 50, 50, RED, 0.2) + path("M400 416V60L0 250V416Z", GLOW, opacity=0.1) + place(film_camera(), 130, 480, 1, flip=True))
     marlowind = actor("detective", 600, 160, 1.12, "suspicious")
     comic.panel("doorway", (1044, 604, 816, 416), doorway, marlowind, place(cat(), 350, 424, 1.1), marlowind.says(10, (235, 110), "Intrigued", 430, to=(520, 180)), reveal="WipeFromRight")
     comic.save()
@@ -150,27 +150,27 @@ def closing():
     marlowind = actor("detective", 640, 215, 1.85, "smug", pose=(((44, 70), (86, 48)), ARMS["down"]), holds=TICKETS)
     comic.panel("tickets", (60, 564, 840, 456), burst(840, 456, 400, 330, TEAL), marlowind, marlowind.says(3, (250, 110), "Intrigued", 440, to=(530, 220)), reveal="ScaleIn")
 
-    dexter = actor("producer", 330, 275, 1.4, "worried", flip=True, pose="shrug")
-    lavinia = actor("actress", 640, 295, 1.4, "asleep", pose=(((34, 20), (-14, -58)), ARMS["hip"]), tilt=-8)
-    drops = "".join(place(path("M0-14q12 18 0 20-12-2 0-20Z", "#bfe6ee", 2.5), x, y, 1.3, turn) for x, y, turn in ((215, 260, 60), (225, 310, 100), (440, 265, -60)))
+    dexter = actor("producer", 370, 290, 1.4, "worried", flip=True, pose="shrug")
+    lavinia = actor("actress", 690, 295, 1.4, "asleep", pose=(((34, 20), (-14, -58)), ARMS["hip"]), tilt=-8)
+    drops = "".join(place(path("M0-14q12 18 0 20-12-2 0-20Z", "#bfe6ee", 2.5), x, y, 1.3, turn) for x, y, turn in ((265, 285, 60), (275, 330, 100), (480, 280, -60)))
     comic.panel("one_line", (924, 564, 936, 456), cinema_wall(936, 456) + spotlight(480, 520, 330), dexter, lavinia, drops,
-                dexter.says(4, (200, 80), "Scared", 350, to=(270, 180)), lavinia.says(5, (700, 80), "Shy", 400, to=(670, 195)), reveal="WipeFromRight")
+                dexter.says(4, (175, 80), "Scared", 320, to=(260, 230)), lavinia.says(5, (700, 80), "Shy", 400, to=(670, 195)), reveal="WipeFromRight")
 
     comic.next_page()
     lavinia = actor("actress", 215, 420, 2.4, "stern", flip=True, pose="hips", tilt=5)
-    dexter = actor("producer", 480, 640, 1.25, "sad", pose="rest", tilt=-8)
+    dexter = actor("producer", 480, 660, 1.25, "sad", pose="rest", tilt=-8)
     drapes = place(props.curtain(300, 480, WINE), 300, 0, 2) + rect(0, 0, 600, 960, NIGHT, opacity=0.35) + spotlight(220, 960, 260) + place(moon(), 490, 340, 0.8, opacity=0.25)
     comic.panel("confession", (60, 60, 600, 960), drapes, dexter, lavinia, lavinia.says(6, (300, 130), "Neutral", 500, to=(240, 260)),
-                dexter.says(7, (350, 865), "Shy", 420, to=(465, 720)))
+                dexter.says(7, (350, 875), "Shy", 420))
 
-    dawn = (gradient(0, 0, 1176, 520, "#7d78b8", "#ffcf9a") + sound_stages(1176, 400, "#a584ad") + place(gate(lit=False), 600, 430, 0.9) + cobbles(1176, 520, 430, "#8a7690")
-            + place(palm("#5d4a7d"), 1130, 440, 0.9, flip=True))
+    dawn = (gradient(0, 0, 1176, 520, "#7d78b8", "#ffcf9a") + sound_stages(1176, 400, "#a584ad") + place(gate(lit=False), 880, 430, 0.9) + cobbles(1176, 520, 430, "#8a7690")
+            + place(palm("#5d4a7d"), 420, 430, 0.6))
     nico = actor("paparazzi", 150, 310, 0.95, "happy", flip=True, pose="wave", holds=FLASH)
-    lavinia = actor("actress", 600, 322, 0.9, "happy", pose=(ARMS["raise"], ARMS["hip"]), tilt=8)
+    lavinia = actor("actress", 620, 300, 1, "happy", pose=(ARMS["raise"], ARMS["hip"]), tilt=8)
     flash = clipped(oval(250, 262, 170, 170), rays(250, 262, WHITE, 10, 130, opacity=0.75))
-    comic.panel("top_billing", (684, 60, 1176, 520), dawn, flash, nico, actor("police", 965, 315, 0.9, "stern", pose="point"),
-                actor("producer", 780, 330, 0.9, "sad", pose="rest", tilt=-8), lavinia,
-                nico.says(8, (240, 85), "Happy", 420, to=(170, 230)), lavinia.says(9, (960, 75), "Happy", 380, to=(665, 270)))
+    comic.panel("top_billing", (684, 60, 1176, 520), dawn, flash, nico, actor("police", 1065, 325, 0.9, "stern", pose="point"),
+                actor("producer", 880, 345, 0.9, "sad", pose="rest", tilt=-8), lavinia,
+                nico.says(8, (235, 85), "Happy", 410, to=(170, 230)), lavinia.says(9, (660, 85), "Happy", 350, to=(625, 240)))
 
     anton = actor("director", 250, 265, 1.2, "happy", flip=True, pose=FRAMING)
     comic.panel("can_you_act", (684, 604, 560, 416), burst(560, 416, 420, 280, AMBER), actor("gaffer", 85, 285, 1, "laughing", flip=True, pose="folded"), anton,
@@ -185,11 +185,11 @@ def closing():
 
 
 def poster():
-    """The lovers, as their own film would have billed them."""
+    """The lovers, with the chalk and the saw."""
     sprockets = "".join(rect(x, y, 18, 24, PAPER, 4) for x in (9, 613) for y in range(10, 480, 40))
     sky = rect(0, 0, 640, 480, NIGHT) + rays(320, 170, "#3a3c70") + glow(320, 160, 220, 200) + "".join(star(x, y, r, GLOW) for x, y, r in ((90, 60, 14), (150, 150, 8), (540, 70, 16), (490, 150, 8), (200, 40, 7)))
     lovers = (actor("actress", 175, 285, 1.25, "smug", flip=True, pose="sassy", holds=tube("M0 4L-12-28", CHALK, 9, 3), tilt=-5).drawing
-              + actor("producer", 475, 280, 1.2, "worried", pose="hold", holds=path("M-4-6L-44-74-12-78 12-12Z", STEEL, 3) + rect(-8, -14, 24, 30, WOOD, 6, 3)).drawing)
+              + actor("producer", 475, 280, 1.2, "worried", pose="hold", holds=path("M-6-8L-30-92-8-96-2-88 2-90 4-78 9-78 9-66 14-65 12-53 18-51 14-40 20-37 16-12Z", STEEL, 3) + rect(-8, -14, 24, 30, WOOD, 6, 3)).drawing)
     return (sky + rope("M332 0V14", 7) + place(moon(cracked=True, awake=True), 315, 150, 1.15, 4) + lovers
             + rect(0, 0, 36, 480, INK) + rect(604, 0, 36, 480, INK) + sprockets)
 

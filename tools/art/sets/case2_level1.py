@@ -116,12 +116,12 @@ def stage():
     room.on_left_wall(7.6, 2.3, props.clock_face(20, 9, 40))
 
     room.on_floor(0, 0, clipped("M0 0H680V420H620V520H560V580H0Z", masonry("#c9ad9a", 60, 40)(700, 600)))
-    room.on_floor(0, 0, line("M110 720Q200 860 330 740T520 700 600 860M850 330Q740 330 760 250T820 130", INK, 4) + line("M100 730Q60 620 150 640T20 600", AMBER, 3))
+    room.on_floor(0, 0, line("M95 700Q160 800 300 740T520 720 620 850M855 695Q900 600 880 480T850 190", INK, 4))
     sleepers = "".join(rect(x, -42, 12, 84, WOOD) for x in range(-140, 150, 40))
     room.on_floor(7.3, 7.5, sleepers + line("M-150-30H160M-150 30H160", STEEL, 5)).on_floor(4.1, 3.8, chalk_marks())
 
     waves = "".join(line(f"M{x} {y}q8-7 16 0t16 0", WHITE, 2, opacity=0.6) for x, y in ((20, 120), (90, 134), (200, 128), (300, 110), (310, 30), (250, 20)))
-    room.box(4.5, 0.8, 0, 3.8, 1.6, 0.2, STONE).facing_up(2.7, 0.05, 0.2, rect(0, 0, 360, 145, CANAL) + waves).on_floor(5.3, 2.0, ellipse(0, 0, 50, 28, CANAL, opacity=0.6))
+    room.box(4.5, 0.8, 0, 3.8, 1.6, 0.2, STONE).facing_up(2.7, 0.05, 0.2, rect(0, 0, 360, 145, CANAL) + waves).on_floor(5.8, 1.95, ellipse(0, 0, 50, 28, CANAL, opacity=0.6))
     room.put(mooring_pole(), 2.9, 0.3, 0.2).facing_left(4.6, 0.9, 0.2, place(gondola(), scale=1.05)).put(mooring_pole(), 6.2, 0.3, 0.2)
     room.put(street_lamp(), 2.15, 0.35).put(fountain(), 1.0, 1.65).put(balcony(), 0, 3.4).put(props.plant(STUCCO, 0.8), 0.4, 4.7).put(sandbags(), 0.5, 5.6)
     room.put(standing(armour("ajar"), 150, 275, 44), 0.55, 8.3).put(props.bucket(RED), 7.05, 0.35)
@@ -131,7 +131,7 @@ def stage():
 
 
 def draw():
-    level = Level(2, 1, stage(), start=(3.6, 5.95))
+    level = Level(2, 1, stage(), start=(3.2, 5.8))
     level.intro(("detective", "Neutral"), ("director", "Scared"), ("actress", "Shy"), ("gaffer", "Neutral"), ("detective", "Intrigued"))
     level.walkway((1.8, 4.2), (2.7, 5.6), (4.3, 6.2), (5.9, 5.5), (6.1, 3.8), (6.0, 2.7))
     level.walkway((4.3, 6.2), (3.2, 7.3), (2.4, 8.1), (1.7, 8.3))
@@ -147,19 +147,20 @@ def draw():
     level.prop("cans", film_cans(4).put(film_cans(2), 0.5, 0.05), (8.1, 8.5))
     level.prop("chair", directors_chair().put(props.papers(4, 3), 0.5, 0.6), (8.1, 5.0))
 
-    level.mime("talk_actress_2", "tears", "camera", "heart")
+    level.mime("talk_actress_2", "clapperboard", "eye", "exclamation")
     level.character("gaffer", (1.7, 6.3), (2.8, 5.6), talk("Neutral", clues(1)), talk("Happy", mission_stage(2), after=["talk_director_2"]),
                     flip=True, figure=figure(CAST["gaffer"], "stern", "work", COIL))
-    level.character("actress", (7.0, 1.9), (6.1, 2.8), talk("Surprised", clues(4)), talk("Shy"), figure=figure(CAST["actress"], "smug", "sassy"))
+    level.character("actress", (7.0, 1.9), (6.1, 2.8), talk("Surprised", clues(4)), talk("Happy", marks_sticker(), after=["talk_director_2"]),
+                    figure=figure(CAST["actress"], "smug", "sassy"))
     level.character("director", (8.1, 5.05), (6.6, 5.3), talk("Intrigued", clues(6)), talk("Scared", mission_stage(1)), top=2.5, before="chair",
                     figure=figure(CAST["director"], "worried", "sassy", MEGAPHONE, sitting=True))
 
     scrap = place(rect(0, 0, 30, 16, PAPER, ink=1) + line("M4 8q3-6 6 0t6 0 8 0", "#1f9a4d", 2.5), -10, -19, turn=-8)
-    level.item("notes", slip(handwriting(rows=3) + scrap), (1.0, 3.6), (1.9, 3.3), ["Intrigued", "Neutral"], clues(2))
+    level.item("notes", slip(handwriting(rows=3) + scrap), (1.1, 2.9), (1.5, 4.2), ["Intrigued", "Neutral"], clues(2))
     level.item("cup", cocoa(), (4.52, 8.46, 0.75), (4.7, 7.1), ["Intrigued"], clues(3), before="trolley")
-    level.item("order", slip(handwriting() + path("M-24-20q12-10 24 0t24 0V2H-24Z", CANAL, opacity=0.55), turn=10), (4.9, 1.95), (5.5, 3.1), ["Neutral"], clues(5))
+    level.item("order", slip(handwriting() + path("M-24-20q12-10 24 0t24 0V2H-24Z", CANAL, opacity=0.55), turn=10), (5.95, 1.95), (5.3, 2.5), ["Neutral"], clues(5))
     level.remark("armour", (0.55, 8.3, 1.85), (1.9, 8.3), "Intrigued", size=[1.1, 2.4])
 
     level.sticker(clapperboard(), (8.5, 1.05, 0.05), behind="wind_machine")
     level.cat((3.75, 0.85, 0.47), asleep=True)
-    level.save(card=(3.9, 3.1, 1.1))
+    level.save(card=(4.2, 2.5, 1.2), zoom=0.58)

@@ -1,4 +1,4 @@
-"""A Star on the Door: Rex Harrow's dressing room, a shrine to Rex Harrow."""
+"""Four Callers: Rex Harrow's dressing room, a shrine to Rex Harrow."""
 
 from kit import props
 from kit.cast import CAST, CHESTNUT, FLASH
@@ -149,7 +149,7 @@ def draw():
     level.walkway((1.6, 1.9), (2.6, 3.6), (4.0, 4.6), (4.3, 6.1))
     level.walkway((2.6, 3.6), (4.6, 3.4), (6.0, 2.9), (6.5, 1.6))
 
-    level.prop("chaise", chaise(), (2.9, 7.2))
+    level.prop("chaise", chaise(), (2.6, 7.3))
     level.prop("coffee_table", coffee_table(), (5.3, 7.2))
     level.prop("lamp", props.floor_lamp(ROSE), (7.5, 7.95))
     level.prop("trunk", props.trunk(1.1, NIGHT).cylinder(-0.2, 0, 0.5, 0.22, 0.22, CREAM, ROSE).cylinder(0.3, 0, 0.5, 0.17, 0.02, IRON).cylinder(0.3, 0, 0.52, 0.11, 0.22, IRON), (8.1, 6.6), flip=True)
@@ -158,10 +158,10 @@ def draw():
     level.prop("drinks", props.round_table(CREAM, 0.36).put(props.cocktail(AMBER), 0.2, -0.12, 0.75), (7.9, 2.7))
 
     level.mime("talk_producer_2", "money", "tears")
-    level.character("paparazzi", (1.0, 4.9), (2.3, 4.2), talk("Happy", clues(2)), flip=True, figure=figure(CAST["paparazzi"], "happy", "wave", FLASH))
+    level.character("paparazzi", (1.25, 4.65), (2.5, 3.9), talk("Happy", clues(2)), flip=True, figure=figure(CAST["paparazzi"], "happy", "wave", FLASH))
     level.character("actress", (4.3, 2.1), (3.4, 3.0), talk("Happy", mission_stage(2), after=["talk_director_1"]), figure=figure(CAST["actress"], "asleep", "folded", tilt=8))
     level.character("producer", (4.9, 1.65), (5.9, 1.2), talk("Neutral", clues(5)), talk("Shy"), flip=True, figure=figure(CAST["producer"], "stern"))
-    level.character("director", (3.05, 7.15), (4.1, 6.0), talk("Shy", mission_stage(1)), flip=True, top=2.5, before="chaise",
+    level.character("director", (2.75, 7.5), (3.7, 6.2), talk("Shy", mission_stage(1)), flip=True, top=2.5, before="chaise",
                     figure=figure(CAST["director"], "sad", "gasp", sitting=True))
 
     pages = path("M-32 0V-36H32V0Z", WINE, 1.5) + path("M0-4Q-14-10-28-5V-40Q-14-46 0-38 14-46 28-40V-5Q14-10 0-4V-38", WHITE, 1.2)
@@ -170,6 +170,6 @@ def draw():
     level.item("brandy", brandy(), (7.85, 2.8, 0.75), (6.7, 2.9), ["Happy"], clues(6), before="drinks")
     level.remark("poster", (6.45, 0, 1.3), (6.0, 1.5), "Intrigued", size=[1.2, 1.8])
 
-    level.sticker(standing(place(WHISKERS["handlebar"](CHESTNUT), 6, -27, 0.8), 62, 18), (7.9, 4.7, 0.42), before="mail")
+    level.sticker(standing(place(WHISKERS["handlebar"](CHESTNUT), 6, -29, 0.85), 66, 20), (7.9, 4.7, 0.6), before="mail")
     level.cat((0.3, 2.8, 1.04), asleep=True, flip=True)
-    level.save(card=(3.6, 1.7, 1.1))
+    level.save(card=(4.0, 1.2, 1.2), zoom=0.72)

@@ -166,7 +166,7 @@ def golden_gull():
 
 def store():
     room = Room(planks("#a8865c", 26), masonry(MOSS), 10, 8, studio_lot(bottom="#2f5566"))
-    for x in (5.0, 7.7):
+    for x in (6.5, 7.9):
         room.on_right_wall(x, 2.46, caged_lamp())
     wheel = "".join(place(line("M0-36V36", OAK, 5), turn=45 * i) for i in range(4)) + tube(oval(0, 0, 25, 25), WOOD, 6, 1.2) + circle(0, 0, 6, BRASS, 1)
     shield = tube("M-36-30L36 36M36-30L-36 36", STEEL, 4, 1.2) + cut("M-24-24H24Q26 20 0 34-26 20-24-24Z", LAPIS, 1.4, 0, star(0, 0, 15))
@@ -176,7 +176,7 @@ def store():
 
     room.rug(2.0, 2.3, 2.6, 1.3, VELVET, BRASS).on_floor(0, 0, line("M130 610H720V250M130 640H750V250", CHALK, 5, opacity=0.45, stroke_dasharray="34 22"))
     room.light(5.3, 1.6, 1.8).light(1.6, 3.2, 1.6).light(1.5, 6.9, 1.5).light(8.2, 2.4, 1.8).light(5.4, 4.8, 2)
-    room.put(racking(4, 1), 1.1, 0.24).put(racking(4, 6), 3.26, 0.24).put(sarcophagus(), 5.6, 0.3).put(roll_top_desk(), 8.2, 0.45)
+    room.put(racking(4, 1), 1.1, 0.24).put(racking(4, 6), 3.26, 0.24).put(sarcophagus(), 4.95, 0.3).put(roll_top_desk(), 8.2, 0.45)
     room.put(props.crate(0.6), 9.5, 0.45).put(props.crate(0.42, MANILA), 9.5, 0.45, 0.6)
     room.put(throne(), 0.6, 2.3, flip=True).put(column(1.9), 0.4, 3.9).put(column(1.15, emperor()), 0.45, 4.65).put(column(0.7, place(ODDITIES[2], scale=1.4)), 0.45, 5.4)
     room.put(props.ladder(), 0.45, 6.3, flip=True).put(standing(armour("open"), 150, 275, 44), 0.55, 7.35)
@@ -185,38 +185,38 @@ def store():
 
 
 def draw():
-    level = Level(2, 3, store(), start=(4.2, 4.3))
+    level = Level(2, 3, store(), start=(4.6, 4.4))
     level.intro(("detective", "Neutral"), ("gaffer", "Neutral"), ("actress", "Shy"), ("detective", "Intrigued"))
     level.walkway((2.3, 2.6), (3.2, 3.9), (5.2, 4.7), (6.7, 4.0), (6.6, 2.6), (7.0, 1.7))
     level.walkway((3.2, 3.9), (3.0, 5.6), (2.1, 6.4))
 
-    level.prop("octopus", octopus(), (4.6, 2.3))
+    level.prop("octopus", octopus(), (4.5, 2.3))
     level.prop("counter", issue_counter(), (8.7, 4.2))
-    level.prop("saucer", saucer(), (6.0, 7.2))
+    level.prop("saucer", saucer(), (4.2, 7.2))
     level.prop("cannon", cannon(), (7.5, 6.1))
     level.prop("swords", swords(), (9.55, 2.0))
     level.prop("treasure", treasure(), (9.45, 5.6))
     level.prop("horse", hobby_horse(), (9.3, 7.5))
-    level.prop("carpets", carpets(), (2.5, 7.55))
+    level.prop("carpets", carpets(), (2.2, 7.6))
     level.prop("globe", globe(), (7.4, 7.6))
 
     level.character("actress", (0.75, 2.3), (2.3, 1.9), talk("Surprised", clues(8)), flip=True, top=2.4, figure=enthroned())
     level.character("director", (1.6, 4.5), (2.9, 3.9), talk("Intrigued", clues(6)), talk("Shy", reveals_mission()), talk("Victory", mission_stage(1)),
                     flip=True, figure=figure(CAST["director"], "thinking", "think"))
-    level.character("paparazzi", (4.3, 7.4), (4.4, 5.3), talk("Happy", clues(4, 5)), talk("Happy", mission_stage(2), after=["talk_director_3"]),
-                    flip=True, figure=figure(CAST["paparazzi"], "happy", "work", FLASH))
-    level.character("gaffer", (8.6, 3.3), (6.9, 3.4), talk("Intrigued", unlocks("look_key")), talk("Shy", clues(7), after=["look_carbon"]),
+    level.character("paparazzi", (6.0, 7.3), (5.3, 5.4), talk("Happy", clues(4, 5)), talk("Happy", mission_stage(2), after=["talk_director_3"]),
+                    figure=figure(CAST["paparazzi"], "happy", "work", FLASH))
+    level.character("gaffer", (9.0, 3.3), (7.4, 3.1), talk("Intrigued", unlocks("look_key")), talk("Shy", clues(7), after=["look_carbon"]),
                     behind="counter", figure=figure(CAST["gaffer"], "suspicious", "sassy", NOTEBOOK))
 
     big_tag = line("M0-50q-4-12 6-16", PAPER, 2) + cut("M0-54L18-40V0H-18V-40Z", MANILA, 1.5, 4, circle(0, -43, 3, INK) + handwriting(WOOD, 3, -28))
     key = tube(oval(0, -44, 11, 11) + "M0-33V0H12M0-11H9", BRASS, 6, 1.4)
     level.item("tag", standing(place(big_tag, turn=-14), 60, 68), (0.75, 7.1, 0.45), (1.9, 6.5), ["Intrigued"], clues(1))
     level.item("parrot", parrot(), (7.85, 4.25, 1), (6.5, 4.2), ["Neutral"], clues(3), before="counter")
-    level.item("key", standing(key, 40, 62), (5.05, 1.85, 0.75), (6.1, 2.1), ["Happy"], unlocks("look_carbon"), locked=True, before="octopus")
+    level.item("key", standing(key, 40, 62), (4.95, 1.85, 0.75), (6.1, 2.1), ["Happy"], unlocks("look_carbon"), locked=True, before="octopus")
     level.item("carbon", slip(handwriting(STEEL, 2, -22), "#3f4a9c"), (8.0, 0.7, 0.75), (7.0, 1.4), ["Intrigued"], clues(2), locked=True)
 
-    level.sticker(golden_gull(), (5.62, 0.5, 0.1), mission_visible=False)
+    level.sticker(golden_gull(), (4.97, 0.5, 0.1), mission_visible=False)
     peeping = clipped(oval(0, -31, 25, 31) + "M-30-70H30V-34H-30Z", place(cat(), 4, 34, 0.62)) + ellipse(-10, -3, 8, 6, PAPER, 2) + ellipse(8, -2, 8, 6, PAPER, 2)
     level.cat((7.2, 6.4, 0.45), "Surprised", pen=standing(peeping, 60, 64), before="cannon")
     level.paw_print((4.0, 0.24, 2.18))
-    level.save(card=(3.6, 1.6, 1.1))
+    level.save(card=(2.9, 2.0, 1.15), zoom=0.52)

@@ -90,6 +90,13 @@ def drying_rack():
     return pen.rod((0.65, 0, 0), (0.65, 0, 1.25), OAK, 5)
 
 
+def print_washer():
+    prints = "".join(place(snapshot(who, 26, 32), x, y, turn=turn) for who, x, y, turn in (("director", -22, -14, 20), (None, 20, -16, -30), ("actress", 2, 22, 70)))
+    pen = Pen().add(floor_shadow(92), (104, 36)).cylinder(0, 0, 0, 0.5, 0.42, STEEL, top_radius=0.58).cylinder(0, 0, 0.42, 0.52, 0, CANAL, CANAL)
+    pen.facing_up(0, 0, 0.42, prints + line("M-42 10q6-5 12 0M26 22q6-5 12 0", WHITE, 1.6))
+    return pen.upright(0.5, -0.2, 0, tube("M-18-62Q10-96 22-50T56-14", RED, 6, 1.5), 130, 100)
+
+
 def darkroom():
     room = Room(checker("#9c5a66", "#5c3454", 56), masonry("#a8505a", 28, 28), 8.6, 8.4, studio_lot(bottom="#4a2545"))
     shelf = rect(-95, 0, 190, 6, WOOD) + "".join(place(jug(c).drawing, -76 + 30 * i, 0, 0.55 + i % 2 * 0.15) for i, c in enumerate((AMBER, LEAF, WOOD, TEAL, AMBER, SLATE)))
@@ -110,34 +117,34 @@ def darkroom():
     chance = random.Random(2)
     room.on_floor(4.0, 1.5, rect(-140, -40, 280, 80, IRON, 8) + line("".join(f"M{x} -32v64" for x in range(-126, 130, 14)), INK, 3))
     room.on_floor(5.3, 4.6, circle(0, 0, 24, STEEL, 1.5) + line("M-14-10H14M-18 0H18M-14 10H14", INK, 3))
-    for x, y, who in ((5.0, 5.6, None), (5.4, 5.9, "producer"), (3.9, 7.9, "gaffer"), (2.4, 2.6, None)):
+    for x, y, who in ((4.2, 5.2, None), (3.8, 4.6, "producer"), (2.4, 7.6, "gaffer")):
         room.on_floor(x, y, place(snapshot(who), turn=chance.randrange(-60, 60)))
-    room.light(3.7, 1.6, 2, SAFELIGHT).light(1.4, 5.6, 1.9, SAFELIGHT).light(7.6, 1.3, 1.6, SAFELIGHT).light(4.9, 6.6, 1.9, WHITE)
+    room.light(2.6, 2.8, 1.8, SAFELIGHT).light(3.7, 1.6, 2, SAFELIGHT).light(1.4, 5.6, 1.9, SAFELIGHT).light(7.6, 1.3, 1.6, SAFELIGHT).light(4.9, 6.6, 1.9, WHITE)
     room.put(props.cabinet(0.6, 1.35, SLATE), 0.4, 0.35).put(film_cans(3), 0.4, 0.35, 1.35).put(props.cabinet(0.6, 1.35, SLATE), 1.05, 0.35).put(props.books(3), 1.05, 0.35, 1.35)
     room.put(sink(), 3.9, 0.45).put(bench(2.7, columns=4), 0.42, 2.9, flip=True).put(enlarger(), 0.45, 2.3, WORKTOP).put(jug(LEAF), 0.4, 3.2, WORKTOP).put(props.papers(3), 0.45, 3.8, WORKTOP)
-    room.put(props.crate(0.5, MANILA), 5.9, 0.35).put(jug(AMBER), 5.9, 0.35, 0.5)
-    return room.dim(0.5, (3.7, 0.3, 1.4, 2.5), (0.3, 2.3, 1.5, 2.1), (0.3, 5.7, 1.5, 1.8), (7.6, 0.3, 1.5, 1.7), (4.8, 5.6, 0, 3))
+    return room.dim(0.44, (3.7, 0.3, 1.4, 2.5), (0.3, 2.3, 1.5, 2.1), (0.3, 5.7, 1.5, 1.8), (7.6, 0.3, 1.5, 1.7), (4.8, 5.6, 0, 3))
 
 
 def draw():
-    level = Level(2, 4, darkroom(), start=(4.9, 3.8))
+    level = Level(2, 4, darkroom(), start=(5.6, 3.9))
     level.intro(("paparazzi", "Victory"), ("detective", "Neutral"), ("paparazzi", "Shy"), ("producer", "Scared"), ("detective", "Intrigued"))
     level.walkway((3.6, 1.7), (4.2, 4.2), (3.3, 5.4), (3.0, 6.6))
     level.walkway((4.2, 4.2), (5.7, 3.4), (5.5, 1.9))
     level.walkway((5.7, 3.4), (6.4, 4.6))
     enlarged = level.new_evidence()
 
-    level.prop("light_table", light_table(), (5.1, 7.3))
-    level.prop("side_bench", bench(1.5, columns=2).upright(-0.35, 0, WORKTOP, place(helmet("open"), 0, -30, 1.25), 120, 110), (7.7, 5.4))
-    level.prop("rack", drying_rack(), (7.6, 7.7))
+    level.prop("light_table", light_table(), (5.4, 7.3))
+    level.prop("side_bench", bench(1.5, columns=2).put(props.papers(2), 0.1, 0.15, WORKTOP).upright(-0.35, 0, WORKTOP, place(helmet("open"), 0, -30, 1.25), 120, 110), (7.7, 5.4))
+    level.prop("rack", drying_rack(), (7.8, 7.75))
     level.prop("cans", film_cans(5).put(film_cans(2), 0.1, 0.5), (8.1, 1.6))
-    level.prop("supplies", props.crate(0.6, MANILA).put(jug(LEAF), -0.12, 0.1, 0.6).put(jug(AMBER), 0.16, -0.08, 0.6).put(props.bucket(TEAL), 0.65, 0.1), (2.6, 7.95))
+    level.prop("supplies", props.crate(0.6, MANILA).put(jug(LEAF), -0.12, 0.1, 0.6).put(jug(AMBER), 0.16, -0.08, 0.6).put(props.bucket(TEAL), 0.65, 0.1), (3.2, 7.95))
+    level.prop("washer", print_washer(), (2.9, 3.2))
     level.prop("stool", props.stool(TEAL, 0.44), (7.85, 3.0))
 
     level.mime("talk_director_2", "eye", "question", "sleep")
     level.character("paparazzi", (1.5, 1.7), (2.9, 1.8), talk("Neutral", clues(4)), talk("Intrigued", clues(10), after=[enlarged]),
                     figure=figure(CAST["paparazzi"], "happy", "sassy", place(snapshot(None, 50, 62), 0, -28)))
-    level.character("gaffer", (1.3, 4.9), (2.8, 4.4), talk("Happy", clues(5)), talk("Neutral", mission_stage(2), after=["look_camera"]),
+    level.character("gaffer", (1.3, 4.9), (2.9, 4.5), talk("Happy", clues(5)), talk("Neutral", mission_stage(2), after=["look_camera"]),
                     flip=True, figure=figure(CAST["gaffer"], "smug", "wave", SPANNER))
     level.character("actress", (1.3, 6.9), (2.6, 6.2), talk("Shy", clues(11), after=[enlarged]), flip=True, figure=figure(CAST["actress"], "suspicious", "think"))
     level.character("producer", (6.75, 0.95), (5.6, 1.8), talk("Neutral", clues(6)), flip=True, figure=figure(CAST["producer"], "worried", "hold"))
@@ -147,7 +154,7 @@ def draw():
     tickets = rect(-32, -40, 64, 80, WHITE, ink=1.2) + rect(-27, -35, 54, 70, "#5d7f4c") + place(rect(-8, -30, 18, 34, GLOW, ink=1), turn=-16) + place(rect(-4, -30, 18, 34, ROSE, ink=1), turn=12)
     tickets += path("M-18-4H18V20L0 28-18 20Z", shade("#5d7f4c"), 1.4) + line("M0-46v10", AMBER, 5)
     level.item("tray", standing(place(snapshot("gaffer", 46, 56), 0, -28, turn=10), 60, 64), (3.9, 0.5, WORKTOP), (3.5, 1.6), ["Intrigued"], clues(1, 3))
-    level.item("negatives", standing(place(film_strip(4), -22, -56, turn=-16) + place(film_strip(4), 16, -60, turn=14), 66, 64), (4.8, 7.35, WORKTOP + 0.1), (3.5, 6.9),
+    level.item("negatives", standing(place(film_strip(4), -22, -56, turn=-16) + place(film_strip(4), 16, -60, turn=14), 66, 64), (5.1, 7.35, WORKTOP + 0.1), (3.7, 6.7),
                ["Neutral"], clues(2, 8), before="light_table")
     level.item("camera", press_camera(), (8.15, 5.4, WORKTOP), (7.2, 4.2), ["Neutral"], mission_stage(1), before="side_bench")
     level.item("enlargement", standing(place(tickets, 0, -42, turn=-4), 76, 92), (5.4, 0.05, 1.42), (4.7, 1.7), ["Surprised"], clues(9), after=[enlarged])
@@ -155,4 +162,4 @@ def draw():
     level.sticker(flashbulb(), (7.32, 5.43, WORKTOP + 0.04), before="side_bench")
     level.cat((0.02, 7.4, 0.03), pen=standing(clipped("M-50-100H10V10H-50Z", place(cat(), 16, 2, 0.62, -20)), 100, 96))
     level.paw_print((1.05, 0.35, 1.52))
-    level.save(card=(2.4, 1.8, 1.2))
+    level.save(card=(1.4, 1.3, 1.0), zoom=0.6)

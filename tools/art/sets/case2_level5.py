@@ -4,8 +4,7 @@ import random
 
 from kit import props
 from kit.cast import CAST
-from kit.comic import silhouette
-from kit.figure import cat, figure
+from kit.figure import figure
 from kit.iso import Pen, project
 from kit.level import *
 from kit.room import Room, wallpaper
@@ -23,7 +22,8 @@ def carpet(w, h):
 def screen():
     """340 wide, hanging from the middle of its top edge."""
     take = (place(venice(500, 250), -170, 0, 0.7) + rope("M63 0V12", 2) + place(moon(ink=4), 60, 44, 0.3) + place(figure(CAST["leading_man"], "singing", "cheer"), 64, 262, 0.42)
-            + rect(-170, 0, 340, 175, SILVER, opacity=0.25) + place(silhouette(cat(), NIGHT), -84, 290, 1.55, opacity=0.85))
+            + rect(-170, 0, 340, 175, SILVER, opacity=0.25) + path("M-160 180Q-166 130-146 112L-150 40-112 84Q-92 78-72 84L-34 40-38 112Q-18 130-24 180Z", INK, opacity=0.85)
+            + line("M-150 140l-30-8M-150 152l-30 4M-34 140l44-10M-34 152l44 4", INK, 2.5))
     return glow(0, 90, 300, 170, SILVER, 0.07) + rect(-178, -8, 356, 191, INK, 6) + clipped("M-170 0H170V175H-170Z", take)
 
 
@@ -102,48 +102,48 @@ def screening_room():
     room.rug(6.1, 4.6, 1.3, 7.6, WINE, BRASS).light(SEATING, 0.9, 2.2, SILVER).light(1, 4.4, 1.5).light(7.9, 5.6, 1.6).light(7.7, 1.2, 1.4)
     room.on_floor(7.6, 6.2, "".join(circle(chance.randint(-60, 60), chance.randint(-40, 60), 4, WHITE, stroke=AMBER, stroke_width=1) for _ in range(22)))
     room.on_floor(4.6, 8.4, tube("M0 0q40-50 70-10t50-20 40 20-30 20", "#4a2a30", 6, 1) + reel(-10, 8, 24))
-    room.put(props.plant(BRASS, 1.2), 0.4, 0.4).put(loudspeaker(), 0.35, 2.3, flip=True).put(props.piano(WOOD), 0.45, 5.4, flip=True).put(props.table_lamp(AMBER), 0.3, 5.0, 1.29)
+    room.put(loudspeaker(), 0.45, 0.35).put(props.plant(BRASS), 0.45, 1.9).put(props.piano(WOOD), 0.45, 5.4, flip=True).put(props.table_lamp(AMBER), 0.3, 5.0, 1.29)
     room.put(props.shelves(1.1, 1, IRON, "tins", 4), 0.22, 7.5, flip=True).put(film_cans(3), 0.22, 7.6, 1).put(props.bucket(RED), 0.4, 8.55)
     return room.dim(0.42, (SEATING, 0, 1.4, 2.8), (0.3, 5, 1.3, 2), (7.8, 0.4, 1.2, 1.8), (5.6, 5, 0, 3.4), (0.3, 8, 1.5, 1.3), (0.3, 2, 1.6, 1.4))
 
 
 def draw():
-    level = Level(2, 5, screening_room(), start=(5.8, 6.0))
+    level = Level(2, 5, screening_room(), start=(5.9, 5.4))
     level.intro(("detective", "Neutral"), ("director", "Shy"), ("detective", "Intrigued"), ("producer", "Scared"), ("detective", "Victory"))
-    level.walkway((2.8, 1.0), (5.5, 1.1), (5.8, 3.2), (5.8, 6.0), (5.9, 7.3), (1.6, 7.35), (1.5, 5.2))
+    level.walkway((3.1, 1.0), (5.5, 1.1), (5.8, 3.2), (5.8, 6.0), (5.9, 7.3), (1.6, 7.35), (1.5, 5.2))
     level.walkway((5.8, 3.2), (7.0, 2.6))
 
     for number, y in enumerate(ROWS, 1):
         level.prop(f"row_{number}", seats(number), (SEATING, y))
     level.prop("projector", projector(), (LENS[0], LENS[1] + 0.45))
     level.prop("beam", beam(), LENS[:2], behind="projector")
-    level.prop("popcorn", popcorn_cart(), (8.4, 4.7))
+    level.prop("popcorn", popcorn_cart(), (8.45, 4.3))
     level.prop("suitcases", suitcase(0.85, 0.62).put(suitcase(0.68, 0.48), 0.12, 0.42), (8.35, 1.25))
     level.prop("ashtray_1", ashtray(), (8.2, 8.4))
-    level.prop("ashtray_2", ashtray(), (8.6, 2.9))
+    level.prop("ashtray_2", ashtray(), (8.65, 2.7))
     level.prop("cans", film_cans(4).put(film_cans(2), 0.5, 0), (5.6, 8.5))
 
     level.mime("talk_producer_2", "clock", "footprints")
-    level.character("director", (1.2, 1.3), (2.6, 1.0), talk("Shy", clues(7)), flip=True, figure=figure(CAST["director"], "sad", "gasp"))
+    level.character("director", (1.6, 0.9), (3.1, 1.0), talk("Shy", clues(7)), flip=True, figure=figure(CAST["director"], "sad", "gasp"))
     level.character("actress", (1.2, 3.7), (1.5, 5.2), talk("Shy", mission_stage(1)), flip=True, figure=figure(CAST["actress"], "worried", "think"))
     level.character("gaffer", (1.9, 8.6), (1.7, 7.2), talk("Shy", clues(3, 11)), flip=True, figure=figure(CAST["gaffer"], "surprised", "work"))
     level.character("producer", (7.1, 1.0), (6.2, 2.0), talk("Scared", clues(8)), talk("Scared"), flip=True, figure=figure(CAST["producer"], "worried", stride=0.2))
-    level.character("paparazzi", (8.4, 6.9), (6.9, 7.0), talk("Neutral", clues(5, 6)), talk("Surprised", mission_stage(2), after=["talk_actress_1"]),
-                    figure=figure(CAST["paparazzi"], "happy", "sassy", cut("M-24-44H12L6 4H-18Z", RED, 3, 0, line("M-12-44V4M0-44V4", WHITE, 5))
-                                  + "".join(circle(x, y, 8, WHITE, 2) for x, y in ((-18, -48), (6, -48), (-6, -53)))))
+    carton = cut("M-24-44H12L6 4H-18Z", RED, 3, 0, line("M-12-44V4M0-44V4", WHITE, 5)) + "".join(circle(x, y, 8, WHITE, 2) for x, y in ((-18, -48), (6, -48), (-6, -53)))
+    level.character("paparazzi", (8.45, 6.7), (6.9, 6.6), talk("Neutral", clues(5, 6)), talk("Surprised", mission_stage(2), after=["talk_actress_1"]),
+                    figure=figure(CAST["paparazzi"], "happy", "sassy", carton))
 
     pillow = cut("M-30-40Q0-32 30-40 24-20 30 0 0-6-30 0-24-20-30-40Z", "#cfe0f4", 1.5, 5, line("M-14-40V0M0-40V0M14-40V0", WHITE, 4))
     smear = line("M-20-8L6-38M-10-4L16-34M4-4L22-24", CHALK, 9)
-    fibres = tube("M-24-30q12-12 22 0t22-4M-20-16q14 8 22-4t22 6M-14-4q10-10 30 0", tint(HEMP), 4, 1)
+    fibres = tube("M-24-30q12-12 22 0t22-4M-20-16q14 8 22-4t22 6M-14-4q10-10 30 0", MANILA, 6, 0.6)
     handkerchief = cut("M-32-10L-6-38Q8-26 32-24L14 2Q-10-10-32-10Z", WHITE, 1.5, 5, line("M-22-13L-5-30", LEAF, 3)) + path("M26-12q8 11 0 13-8-2 0-13Z", CANAL, 1)
     level.item("pillow", standing(pillow, 66, 44), (4.4, ROWS[0], 0.6), (5.6, 2.0), ["Happy"], clues(1), before="row_1")
-    level.item("chalk", standing(smear, 56, 46), (3.8, ROWS[3] + 0.24, 0.42), (5.6, 5.6), ["Intrigued", "Surprised"], clues(2, 10), before="row_4")
-    level.item("fibres", standing(fibres, 56, 42), (4.42, ROWS[4] + 0.24, 0.36), (5.5, 6.4), ["Intrigued"], clues(4), before="row_5")
-    level.item("handkerchief", standing(handkerchief, 70, 42), (6.3, 4.3), (6.2, 3.1), ["Intrigued", ("actress", "Neutral")], clues(9))
+    level.item("chalk", standing(smear, 56, 46), (4.42, ROWS[3] + 0.24, 0.4), (5.6, 5.2), ["Intrigued", "Surprised"], clues(2, 10), before="row_4")
+    level.item("fibres", standing(fibres, 56, 42), (3.8, ROWS[4] + 0.24, 0.36), (5.4, 7.1), ["Intrigued"], clues(4), before="row_5")
+    level.item("handkerchief", standing(handkerchief, 70, 42), (5.9, 3.15), (5.9, 2.0), ["Intrigued", ("actress", "Neutral")], clues(9))
     level.remark("suitcases", (8.4, 1.35, 0.7), (7.3, 2.4), "Intrigued")
 
     ring = tube(oval(0, -13, 11, 11), BRASS, 4, 1.2) + path("M0-22L-11-33-6-40H6L11-33Z", "#bfe6ee", 1.2) + line("M-11-33H11M0-22L-4-33 0-40 4-33Z", WHITE, 1)
-    level.sticker(standing(ring, 30, 42), (8.3, 4.98, 0.86), before="popcorn")
+    level.sticker(standing(ring, 30, 42), (8.35, 4.58, 0.86), before="popcorn")
     level.cat((LENS[0] + 0.08, LENS[1] + 0.42, 1.35), flip=True, before="projector")
     level.paw_print((0.3, 5.8, 1.29))
-    level.save(card=(3.6, 1.6, 1.1))
+    level.save(card=(3.0, 0.9, 0.95), zoom=0.62)
