@@ -12,6 +12,7 @@
 #include "game/puzzle/constants.h"
 #include "game/puzzle/flag_system.h"
 #include "game/puzzle/level_model.h"
+#include "game/saving/lasting_flags.h"
 #include "game/saving/save_manager.h"
 #include "game/sound/audio_bindings.h"
 
@@ -271,7 +272,8 @@ void TablePanel::UpdateValidateInputEvents(bool isFilled) {
 }
 
 void TablePanel::OnConfirmButtonClicked() {
-    if (!view.IsTableInPlay()) return;
+    // Solved under the restart question, the level would leave that question standing over the next one.
+    if (!view.IsTableInPlay() || !view.CanClose) return;
     UpdateValidateInputEvents(false);
     SetUsable(*confirmButton, false);
     if (const auto tutorials = TutorialSystem::Instance()) tutorials->HideTutorial();
