@@ -13,9 +13,9 @@ namespace {
 
 using LevelTest = ExplorationTest;
 
-constexpr const char* EVERYTHING[] = {"Drummer",  "Napkin",           "Cat",        "Cat/Revealed",
-                                      "Musician", "PawPrint2",        "Setlist",    "Musician",
-                                      "Sticker",  "Sticker/Revealed", "Technician", "OutlineRemark"};
+constexpr const char* EVERYTHING[] = {"Drummer",    "Napkin",     "Cat",          "Cat/Revealed", "Musician",
+                                      "PawPrint2",  "Setlist",    "Musician",     "Sticker",      "Sticker/Revealed",
+                                      "Technician", "Technician", "OutlineRemark"};
 
 TEST_F(LevelTest, ResumingAfterEveryStepLosesAndRepeatsNothing) {
     for (const char* name : EVERYTHING) {

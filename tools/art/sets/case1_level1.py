@@ -223,7 +223,9 @@ def draw():
         level.prop(f"chair_{n + 1}", props.chair(OAK, RED, away), at, flip=flip)
 
     level.character("drummer", (1.75, 4.55), (3.1, 4.4), talk("Neutral", clues(1)), flip=True, tutorial=True)
-    level.character("technician", (3.8, 0.75, STAGE), (5.2, 0.8), talk("Shy", clues(2)), figure=figure(CAST["technician"], "worried", tilt=-6))
+    level.mime("talk_technician_2", "microphone", "question", "tears")
+    level.character("technician", (3.8, 0.75, STAGE), (5.2, 0.8), talk("Shy", clues(2)), talk("Scared", after=["talk_musician_2"]),
+                    figure=figure(CAST["technician"], "worried", tilt=-6))
     level.character("musician", (7.75, 5.75), (6.4, 5.8), talk("Neutral", clues(4)), talk("Shy", mission_stage(2), after=["look_setlist"]),
                     figure=figure(CAST["musician"], "sad", tilt=-5))
 
