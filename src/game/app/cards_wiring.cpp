@@ -1,5 +1,6 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene_template.h"
+#include "game/dialogue/conversation_system.h"
 #include "game/exploration/interaction_controller.h"
 #include "game/exploration/interaction_results.h"
 #include "game/exploration/level_events.h"
@@ -28,7 +29,7 @@ protected:
             this, [this](const MissionData& mission, int) { missionView->OnMissionStageResult(mission); });
 
         TutorialSystem* tutorials = Get<TutorialSystem>();
-        TutorialInteractionReporter::OnReport.Add(tutorials, &TutorialSystem::OnTutorialInteractionReport);
+        TutorialInteractionReporter::OnReport.Add(this, &CardsWiring::ReportAfterTheOpening);
         InteractionController::OnAnyInteractionStart.Add(tutorials, &TutorialSystem::OnAnyInteractionStart);
         Connect(tutorials, TutorialType::HiddenObject, LevelEvents::OnShowHiddenObjectTutorial,
                 LevelEvents::OnHideHiddenObjectTutorial);
@@ -37,6 +38,14 @@ protected:
     }
 
 private:
+    // The hand must not ask for a press that the level's opening conversation would take.
+    Task<> ReportAfterTheOpening(Vec3 position) {
+        do {
+            co_await NextFrame();
+        } while (ConversationSystem::Instance()->IsConversationOn());
+        Get<TutorialSystem>()->OnTutorialInteractionReport(position);
+    }
+
     static void Connect(TutorialSystem* tutorials, TutorialType type, Event<Vec3>& show, Event<>& hide) {
         show.Add(tutorials, [=](Vec3 position) { tutorials->ShowTutorial(type, position); });
         hide.Add(tutorials, [=] { tutorials->HideTutorial(type); });

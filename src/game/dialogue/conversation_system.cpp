@@ -19,8 +19,12 @@ void ConversationSystem::StartConversation(Asset<Conversation> conversation,
     conversationView->StartConversation(std::move(conversation));
 }
 
+bool ConversationSystem::IsConversationOn() const {
+    return conversationView->IsOpen();
+}
+
 void ConversationSystem::CancelConversation() {
-    if (!conversationView->IsOpen()) return;
+    if (!IsConversationOn()) return;
     conversationEndCallback = nullptr;
     ConversationView::OnConversationEnd.Remove(this, &ConversationSystem::OnConversationEnd);
     PlaySound(AudioBindings::Dialog::gibberishStopEvent());

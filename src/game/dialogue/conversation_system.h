@@ -13,6 +13,8 @@ public:
     /// Switches to the UI map, and leaves it to the caller to switch back. The callback runs when the player leaves
     /// the last sentence, before the view closes; it is dropped if another conversation starts first.
     void StartConversation(Asset<Conversation> conversation, std::function<void()> onConversationEnded);
+    bool IsConversationOn() const;
+
     /// For leaving a level: closes a running conversation without calling back.
     void CancelConversation();
 
