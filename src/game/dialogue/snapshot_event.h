@@ -16,6 +16,10 @@ public:
         std::erase_if(subscriptions, [&](const auto& it) { return it->owner == owner && it->method == IdOf(method); });
     }
 
+    void RemoveAll(const Tracked* owner) {
+        std::erase_if(subscriptions, [&](const auto& it) { return it->owner == owner; });
+    }
+
     /// Calls the handlers that are here now, even if they are removed first, as long as their owners live.
     std::function<void()> Snapshot() const {
         const auto copy = std::make_shared<SnapshotEvent>();

@@ -7,6 +7,7 @@
 #include "game/exploration/interaction_state_manager.h"
 #include "game/exploration/level_events.h"
 #include "game/puzzle/flag_system.h"
+#include "game/saving/lasting_flags.h"
 #include "game/saving/save_manager.h"
 
 REGISTER_COMPONENT(HiddenObjectHintGiver);
@@ -18,11 +19,6 @@ constexpr float STICKER_TUTORIAL_DELAY = 0.4f;
 
 InteractionStateManager& Progress() {
     return *InteractionStateManager::Instance();
-}
-
-void RememberShown(const char* flag) {
-    FlagSystem::SetFlag(flag, true);
-    SaveManager::Instance()->RequestSaveFlags();
 }
 } // namespace
 
@@ -152,7 +148,7 @@ Task<> HiddenObjectSpawner::ShowRevealedItem() {
     co_await Seconds(camera->LastBlendDuration() + STICKER_TUTORIAL_DELAY);
     interactableObject->InteractionController()->EnableInteraction();
     LevelEvents::OnShowStickerTutorial(interactableObject->Object().Position());
-    RememberShown(FlagKeys::STICKER_TUTORIAL_SHOWN);
+    SetFlagForGood(FlagKeys::STICKER_TUTORIAL_SHOWN);
 }
 
 void HiddenObjectSpawner::OnMissionStageResult(const MissionData& mission, int stage) {
@@ -161,7 +157,7 @@ void HiddenObjectSpawner::OnMissionStageResult(const MissionData& mission, int s
     // Once it is found there is nothing left to point at, and no finding that would end the tutorial.
     if (stage > 1 || !isSought || hasActivated || FlagSystem::HasFlag(FlagKeys::HIDDEN_OBJECT_TUTORIAL_SHOWN)) return;
     LevelEvents::OnShowHiddenObjectTutorial(Object().Position());
-    RememberShown(FlagKeys::HIDDEN_OBJECT_TUTORIAL_SHOWN);
+    SetFlagForGood(FlagKeys::HIDDEN_OBJECT_TUTORIAL_SHOWN);
 }
 
 void HiddenObjectSpawner::OnLevelLoaded() {

@@ -4,7 +4,7 @@
 #include "game/exploration/interaction_controller.h"
 #include "game/exploration/level_events.h"
 #include "game/puzzle/flag_system.h"
-#include "game/saving/save_manager.h"
+#include "game/saving/lasting_flags.h"
 
 REGISTER_COMPONENT(TutorialInteractionReporter);
 
@@ -20,9 +20,8 @@ Task<> TutorialInteractionReporter::Report() {
     co_await NextFrame(); // by then the controller has heard of the load too
     if (interactionController->IsAvailable()) {
         OnReport(Object().Position());
-    } else if (!FlagSystem::HasFlag(FlagKeys::INTERACTION_TUTORIAL_SHOWN)) {
+    } else {
         // The player has used this object before, and needs no showing.
-        FlagSystem::SetFlag(FlagKeys::INTERACTION_TUTORIAL_SHOWN, true);
-        SaveManager::Instance()->RequestSaveFlags();
+        SetFlagForGood(FlagKeys::INTERACTION_TUTORIAL_SHOWN);
     }
 }

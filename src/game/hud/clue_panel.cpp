@@ -9,6 +9,7 @@
 #include "game/hud/panel_helpers.h"
 #include "game/hud/tutorial_system.h"
 #include "game/puzzle/flag_system.h"
+#include "game/saving/lasting_flags.h"
 #include "game/saving/save_manager.h"
 #include "game/sound/audio_bindings.h"
 
@@ -156,12 +157,8 @@ void CluePanel::ShowSlot(Element& item, int slotIndex) {
 
 void CluePanel::OnCluePointerEnter(Ref<Element> item) {
     if (!item->HasClass("unlocked")) return;
-    const auto shift = [item](Vec3 offset) { item->SetStyle(Style::Left, Px(offset.x)); };
-    shift(Vec3(0));
     PlaySound(AudioBindings::Gameplay::clueHoverEvent());
-    Tween::Shake(
-        item, [] {}, shift, 0.5f, Vec3(10), 10, 90)
-        .SetLink(this);
+    ShakeSideways(item);
 }
 
 void CluePanel::SetShouldHidePagination(bool hide) {

@@ -16,7 +16,7 @@
 #include "game/hud/tutorial_system.h"
 #include "game/puzzle/flag_system.h"
 #include "game/puzzle/level_model.h"
-#include "game/saving/save_manager.h"
+#include "game/saving/lasting_flags.h"
 #include "game/sound/audio_bindings.h"
 
 REGISTER_COMPONENT(GameplayView);

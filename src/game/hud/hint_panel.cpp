@@ -32,6 +32,7 @@ HintPanel::HintPanel(GameplayView& view)
 
 void HintPanel::LoadHintInfo(const LevelModel& level) {
     countingUp.Stop();
+    hintsText->SetScale(Vec2(1));
     hintsGained = 0;
 
     const bool offersHints = level.HintsInLevel() != 0 || level.Hints() != 0;

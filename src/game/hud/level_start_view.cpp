@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_registry.h"
 #include "game/controls/input_manager.h"
+#include "game/hud/panel_helpers.h"
 #include "game/sound/audio_bindings.h"
 
 REGISTER_COMPONENT(LevelStartView);
@@ -113,7 +114,5 @@ Task<> LevelStartView::StartLevel() {
 
 void LevelStartView::OnWarningIconEntered() {
     PlaySound(AudioBindings::UI::alertHoverEvent());
-    const auto shift = [icon = _warningIcon](Vec3 offset) { icon->SetStyle(Style::Left, Px(offset.x)); };
-    Tween::Shake(
-        _warningIcon, [] {}, shift, 0.5f, {10, 0, 0}, 10, 90);
+    ShakeSideways(_warningIcon);
 }

@@ -3,13 +3,12 @@
 #include "engine/scene/component_registry.h"
 #include "engine/ui/element_tweens.h"
 #include "game/controls/input_manager.h"
+#include "game/hud/panel_helpers.h"
 #include "game/saving/save_manager.h"
 
 REGISTER_COMPONENT(MissionView);
 
 namespace {
-constexpr Color HIGHLIGHT{222 / 255.0f, 151 / 255.0f, 55 / 255.0f, 1};
-
 LocalizedString WithDetail(const LocalizedString& text, const char* name, const LocalizedString& detail, bool known) {
     return known ? text.With(name, detail) : text.With(name, "________");
 }

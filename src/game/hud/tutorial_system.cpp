@@ -6,7 +6,7 @@
 #include "game/hud/tutorial_view.h"
 #include "game/menus/pause_view.h"
 #include "game/puzzle/flag_system.h"
-#include "game/saving/save_manager.h"
+#include "game/saving/lasting_flags.h"
 
 REGISTER_COMPONENT(TutorialSystem);
 
@@ -63,10 +63,7 @@ void TutorialSystem::HideTutorial(TutorialType tutorialType) {
 }
 
 void TutorialSystem::OnTutorialInteractionReport(Vec3 worldPosition) {
-    if (FlagSystem::HasFlag(FlagKeys::INTERACTION_TUTORIAL_SHOWN)) return;
-    ShowTutorial(Interaction, worldPosition);
-    FlagSystem::SetFlag(FlagKeys::INTERACTION_TUTORIAL_SHOWN, true);
-    SaveManager::Instance()->RequestSaveFlags();
+    if (SetFlagForGood(FlagKeys::INTERACTION_TUTORIAL_SHOWN)) ShowTutorial(Interaction, worldPosition);
 }
 
 void TutorialSystem::OnPause() {

@@ -23,6 +23,7 @@
 #include "game/level/level_pictures.h"
 #include "game/puzzle/flag_system.h"
 #include "game/puzzle/list_extensions.h"
+#include "game/saving/lasting_flags.h"
 #include "game/saving/save_manager.h"
 #include "game/settings/localization_system.h"
 #include "game/sound/audio_bindings.h"
@@ -234,10 +235,8 @@ void CaseSystem::OnInteractionEnded(Asset<InteractionConfig> config) {
 }
 
 void CaseSystem::CheckClueUnlock(ThoughtState thought) {
-    if (thought != ThoughtState::Clue || FlagSystem::HasFlag(FlagKeys::FIRST_CLUE_UNLOCKED)) return;
+    if (thought != ThoughtState::Clue || !SetFlagForGood(FlagKeys::FIRST_CLUE_UNLOCKED)) return;
     if (const auto tutorials = TutorialSystem::Instance()) tutorials->ShowTutorial(TutorialType::Table);
-    FlagSystem::SetFlag(FlagKeys::FIRST_CLUE_UNLOCKED, true);
-    SaveManager::Instance()->RequestSaveFlags();
 }
 
 // Clues

@@ -27,7 +27,7 @@ void ComicCharacterReveal::RestoreRest() {
 }
 
 void ComicCharacterReveal::PrepareHidden() {
-    SetLook(EffectiveAnimation() == None ? 1 : 0, HIDDEN_SCALE);
+    Hide(HIDDEN_SCALE);
 }
 
 void ComicCharacterReveal::FreezeSettled() {
@@ -37,7 +37,7 @@ void ComicCharacterReveal::FreezeSettled() {
 void ComicCharacterReveal::AppendReveal(const Sequence& master, const ComicCutsceneTiming& timing,
                                         const SceneObject* link) {
     const auto animation = EffectiveAnimation();
-    SetLook(animation == None ? 1 : 0, timing.charInStartScale);
+    Hide(timing.charInStartScale);
     if (animation == None) return;
 
     const Sequence reveal;
@@ -56,6 +56,12 @@ ComicCharacterRevealAnimation ComicCharacterReveal::EffectiveAnimation() const {
     if (revealAnimation != Auto) return revealAnimation;
     const auto image = Get<CanvasImage>();
     return image && image->IsFilled() ? FadeFill : FadeScale;
+}
+
+void ComicCharacterReveal::Hide(float scale) {
+    if (EffectiveAnimation() != None) return SetLook(0, scale);
+    EnsureReady();
+    RestoreRest();
 }
 
 void ComicCharacterReveal::SetLook(float progress, float scale) {

@@ -39,6 +39,8 @@ private:
     void Awake() override { EnsureReady(); }
 
     ComicCharacterRevealAnimation EffectiveAnimation() const;
+    /// One that has no animation stays as it was authored.
+    void Hide(float scale);
     /// The rest layout, with that alpha and fill, and with that factor of the scale if it scales in.
     void SetLook(float progress, float scale);
 
