@@ -138,8 +138,8 @@ def dustbin(lid=True):
     return cutout(ellipse(10, 0, 44, 17, INK, opacity=0.24) + cut("M-37-88L-31-4Q0 18 31-4L37-88Z", STEEL, 2, 14, ribs) + top, 112, 128).add("", (0, 20))
 
 
-def lower_storey(room, colour=BRICK):
-    """Stands an upstairs room on the floor below it."""
+def lower_storey(room, colour=BRICK, neighbours=("#24234a", "#191833")):
+    """Stands an upstairs room on the floor below it, among roofs of the colours in `neighbours`."""
     w, d = room.size
 
     def front(length, dark):
@@ -148,4 +148,4 @@ def lower_storey(room, colour=BRICK):
         wall = masonry(colour, 60, 24)(length, 480) + windows + rect(0, 0, length, 22, SLATE) + rect(0, 0, length, 480, "#1c1440", opacity=dark)
         return clipped(f"M0 0H{length}V480H0Z", wall)
     pen = Pen().facing_left(-0.1, d / 100 - 0.08, -0.1, front(w, 0.5)).facing_right(w / 100 - 0.1, d / 100 - 0.08, -0.1, front(d, 0.64))
-    room.backdrop += roofs(-40, 2400, 1130, "#24234a", 1.7, 5, 140) + roofs(-90, 2400, 1380, "#191833", 2.1, 8) + place(pen.drawing, *room.origin)
+    room.backdrop += roofs(-40, 2400, 1130, neighbours[0], 1.7, 5, 140) + roofs(-90, 2400, 1380, neighbours[1], 2.1, 8) + place(pen.drawing, *room.origin)

@@ -115,10 +115,12 @@ def _neckwear(who):
     }[who.neck]
 
 
-def _torso(who, back, sway):
+def _torso(who, back, sway, sitting):
     s, w, h = who.build
     hem, flare = {"coat": (TORSO + 82, 16), "gown": (TORSO + who.legs - 4, 22), "dress": (TORSO + 66, 40),
                   "apron": (TORSO + 62, 6)}.get(who.outfit, (TORSO + 16, 0))
+    if sitting and who.outfit == "coat":
+        hem = TORSO + 24
     knee = h - 22 if who.outfit == "gown" else h + flare / 2
     side = f"C{h + 4} 118 {knee} {(hem + TORSO) / 2 + 6} {h + flare + sway} {hem}" if flare else f"L{h} {hem}"
     other = f"C{-knee} {(hem + TORSO) / 2 + 6} {-h - 4} 118 {-w} 88" if flare else f"L{-w} 88"
@@ -147,7 +149,7 @@ def figure(who, face="neutral", pose=None, holds=None, tilt=0, back=False, strid
 
     at_neck = lambda drawing: place(place(drawing, 0, -46), -3, -8, turn=tilt)
     upper = "" if back else at_neck(hair_behind(who))
-    upper += _torso(who, back, 6 * swing) + rect(-16, -26, 27, 32, shade(who.skin), 10)
+    upper += _torso(who, back, 6 * swing, sitting) + rect(-16, -26, 27, 32, shade(who.skin), 10)
     upper += "" if back else _neckwear(who)
     upper += at_neck(head(who, face, back))
     if who.outfit == "coat" and back:
