@@ -14,7 +14,6 @@ protected:
         pause = The<PauseView>();
         pause->OnResume.Add(pause.Get(), [this] { ++resumes; });
     }
-    ~PauseViewTest() override { BugReportSystem::RegisterWebService(nullptr); }
 
     static bool IsShown(std::string_view name) { return The<BugReportView>()->Root()->Find(name)->IsShown(); }
 

@@ -158,6 +158,10 @@ TEST_F(Widgets, EachPressRestartsTheRippleUnderThePointer) {
     }
     StepSeconds(0.3);
     EXPECT_EQ(Find("Ripple")->Opacity(), 0);
+
+    Point(Down, {300, 200});
+    Tweens::KillAll();
+    EXPECT_EQ(Find("Ripple")->Opacity(), 0) << "a ripple that is cut short must not stay";
 }
 
 TEST_F(Widgets, TheFeedbackButtonOpensItsPageOnceAndTheDisablerHides) {

@@ -57,6 +57,10 @@ bool InputManager::IsGamepad() const {
     return m_ActiveStrategy && m_ActiveStrategy->IsGamepad();
 }
 
+bool InputManager::IsTouch() const {
+    return m_ActiveStrategy && m_ActiveStrategy->ControlSchemeName() == m_GameInputActions->TouchScheme().Name;
+}
+
 void InputManager::DisableInput() {
     m_CurrentActionMap = CurrentActionMap::None;
     Gameplay().Disable();

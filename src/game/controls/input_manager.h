@@ -29,8 +29,9 @@ public:
     Vec3 CurrentWorldPosition() const;
     /// None before the first frame.
     IInputStrategy* ActiveStrategy() const;
-    /// False when no strategy is active.
+    /// Both are false when no strategy is active.
     bool IsGamepad() const;
+    bool IsTouch() const;
     CurrentActionMap CurrentMap() const { return m_CurrentActionMap; }
 
     /// Disables the UI and Gameplay maps.

@@ -2,27 +2,16 @@
 
 #include "game/controls/input_manager.h"
 
-GameplayModal::GameplayModal(Ref<Element> root, Callback onConfirm, Callback onCancel, std::string_view okButton,
-                             std::string_view cancelButton)
-    : BaseModal(root, std::move(onConfirm), std::move(onCancel)) {
-    const auto wire = [this](std::string_view name, void (BaseModal::*answer)()) {
-        const Ref<Element> button = _root->Find(name);
-        button->On<ClickEvent>().Add(this, answer);
-        button->On<PointerEnterEvent>().Add(this, &BaseModal::OnButtonHover);
-        return button;
-    };
-    _okButton = wire(okButton, &BaseModal::OnConfirm);
-    if (!cancelButton.empty()) _cancelButton = wire(cancelButton, &BaseModal::OnCancel);
-}
-
 RestartTableModal::RestartTableModal(Ref<Element> root, Callback onConfirm, Callback onCancel)
-    : GameplayModal(root, std::move(onConfirm), std::move(onCancel), "RestartOkBtn", "RestartCancelBtn") {
+    : BaseModal(root, std::move(onConfirm), std::move(onCancel)) {
+    WireButtons(root->Find("RestartOkBtn"), root->Find("RestartCancelBtn"));
     visibilityClassName = "hidden";
 }
 
 ErrorTableModal::ErrorTableModal(Ref<Element> root, Callback onConfirm, Callback onCancel)
-    : GameplayModal(root, std::move(onConfirm), std::move(onCancel), "ErrorOkBtn", ""),
+    : BaseModal(root, std::move(onConfirm), std::move(onCancel)),
       _incorrectAnswersText(root->Find("ErrorPopup")->Find<Label>()) {
+    WireButtons(root->Find("ErrorOkBtn"));
     visibilityClassName = "hidden";
 }
 
@@ -31,7 +20,9 @@ void ErrorTableModal::SetIncorrectAnswers(int incorrectCount) {
 }
 
 CluesCollectedModal::CluesCollectedModal(Ref<Element> root, Callback onConfirm, Callback onCancel)
-    : GameplayModal(root, std::move(onConfirm), std::move(onCancel), "YesBtn", "NoBtn") {}
+    : BaseModal(root, std::move(onConfirm), std::move(onCancel)) {
+    WireButtons(root->Find("YesBtn"), root->Find("NoBtn"));
+}
 
 Task<> CluesCollectedModal::Show() {
     co_await BaseModal::Show();

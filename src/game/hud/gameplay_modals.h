@@ -3,21 +3,14 @@
 #include "engine/ui/label.h"
 #include "game/views/base_modal.h"
 
-/// A dialog of the gameplay screen, whose buttons are found by name. `cancelButton` may be empty.
-class GameplayModal : public BaseModal {
-protected:
-    GameplayModal(Ref<Element> root, Callback onConfirm, Callback onCancel, std::string_view okButton,
-                  std::string_view cancelButton);
-};
-
 /// Asks before the table is emptied.
-class RestartTableModal : public GameplayModal {
+class RestartTableModal : public BaseModal {
 public:
     RestartTableModal(Ref<Element> root, Callback onConfirm, Callback onCancel);
 };
 
 /// Says how many cells are wrong.
-class ErrorTableModal : public GameplayModal {
+class ErrorTableModal : public BaseModal {
 public:
     ErrorTableModal(Ref<Element> root, Callback onConfirm, Callback onCancel);
 
@@ -28,7 +21,7 @@ private:
 };
 
 /// Offers the table once the last clue is found.
-class CluesCollectedModal : public GameplayModal {
+class CluesCollectedModal : public BaseModal {
 public:
     CluesCollectedModal(Ref<Element> root, Callback onConfirm, Callback onCancel);
 

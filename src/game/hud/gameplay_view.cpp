@@ -222,8 +222,7 @@ void GameplayView::OnInputChanged(bool isGamepad) {
 }
 
 void GameplayView::UpdateGlyphs() {
-    const IInputStrategy* strategy = InputManager::Instance()->ActiveStrategy();
-    const bool isTouch = strategy && strategy->ControlSchemeName() == TouchControlSchemeName;
+    const bool isTouch = InputManager::Instance()->IsTouch();
     const auto display = [this](std::string_view name, bool applies) {
         if (const Ref<Element> glyph = _root->Find(name)) glyph->SetDisplayed(applies && IsTableOpen());
     };

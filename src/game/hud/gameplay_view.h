@@ -27,8 +27,6 @@ class TablePanel;
 /// reports what the player does. It is ready from its first frame on. Authored: "enableMissionsReposition".
 class GameplayView : public BaseView {
 public:
-    static constexpr std::string_view TouchControlSchemeName = "Touch";
-
     GameplayView();
     ~GameplayView() override;
 

@@ -21,7 +21,6 @@ void NewEvidenceView::Awake() {
 void NewEvidenceView::Show(const LocalizedString& evidence) {
     PlaySound(AudioBindings::Gameplay::newEvidenceEvent());
     evidenceText->Bind(evidence);
-    SetupUiScale(StoredUiScale());
     OpenView();
     PlayShowSequence();
 }

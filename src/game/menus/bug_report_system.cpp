@@ -18,6 +18,10 @@ void BugReportSystem::Start() {
     Object().KeepAcrossScenes();
 }
 
+void BugReportSystem::OnDestroy() {
+    if (Instance() == this) RegisterWebService(nullptr);
+}
+
 void BugReportSystem::Show() {
     if (_bugReportView) _bugReportView->OpenView();
 }

@@ -28,6 +28,7 @@ public:
 
 protected:
     void Start() override;
+    void OnDestroy() override;
 
 private:
     static inline std::shared_ptr<IWebService> _webService;

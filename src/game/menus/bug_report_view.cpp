@@ -17,13 +17,8 @@ Ref<Button> CaptionedButton(Element& root, std::string_view name, std::string te
 
 BugReportModal::BugReportModal(Ref<Element> root, Callback onConfirm, Callback onCancel)
     : BaseModal(root, std::move(onConfirm), std::move(onCancel)) {
-    _okButton = CaptionedButton(*root, "ConfirmBtn", "gameplay.confirm");
-    _cancelButton = CaptionedButton(*root, "CancelBtn", "confirm_exit.cancel");
-    _okButton->On<ClickEvent>().Add(this, &BaseModal::OnConfirm);
-    _cancelButton->On<ClickEvent>().Add(this, &BaseModal::OnCancel);
-    for (Element* button : {_okButton, _cancelButton}) {
-        button->On<PointerEnterEvent>().Add(this, &BaseModal::OnButtonHover);
-    }
+    WireButtons(CaptionedButton(*root, "ConfirmBtn", "gameplay.confirm"),
+                CaptionedButton(*root, "CancelBtn", "confirm_exit.cancel"));
 }
 
 void BugReportView::Awake() {

@@ -25,13 +25,7 @@ void PlayHover() {
 CaseSelectConfirmationModal::CaseSelectConfirmationModal(Ref<Element> root, Callback onConfirm, Callback onCancel)
     : BaseModal(root, std::move(onConfirm), std::move(onCancel)) {
     visibilityClassName = "hidden";
-    _okButton = root->Find("OkBtn");
-    _cancelButton = root->Find("CancelBtn");
-    _okButton->On<ClickEvent>().Add(this, &BaseModal::OnConfirm);
-    _cancelButton->On<ClickEvent>().Add(this, &BaseModal::OnCancel);
-    for (Element* button : {_okButton, _cancelButton}) {
-        button->On<PointerEnterEvent>().Add(this, &BaseModal::OnButtonHover);
-    }
+    WireButtons(root->Find("OkBtn"), root->Find("CancelBtn"));
 }
 
 void CaseSelectView::Read(const Data& data) {

@@ -32,7 +32,7 @@ bool IsUsingGamepad() {
 
 bool IsUsingTouch() {
     const Ref<InputManager> input = InputManager::Instance();
-    return input && input->ActiveStrategy() && input->ActiveStrategy()->ControlSchemeName() == "Touch";
+    return input && input->IsTouch();
 }
 } // namespace
 

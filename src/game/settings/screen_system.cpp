@@ -28,6 +28,12 @@ Size StoredSize() {
     const SettingsData& settings = SaveManager::Instance()->Settings();
     return {settings.ResolutionWidth, settings.ResolutionHeight};
 }
+
+/// The last, which is the display's own size, when no size is stored or the stored one is not among them.
+int IndexOfStoredSize(const std::vector<DisplayMode>& modes) {
+    const auto found = std::ranges::find(modes, StoredSize(), SizeOf);
+    return static_cast<int>(found == modes.end() ? std::ssize(modes) - 1 : found - modes.begin());
+}
 } // namespace
 
 void ScreenSystem::Read(const Data& data) {
@@ -52,6 +58,11 @@ std::vector<DisplayMode> ScreenSystem::GenerateResolutions() {
     return modes;
 }
 
+DisplayMode ScreenSystem::StoredResolution() {
+    const std::vector<DisplayMode> modes = GenerateResolutions();
+    return modes[IndexOfStoredSize(modes)];
+}
+
 std::vector<std::string> ScreenSystem::GetResolutions() const {
     std::vector<std::string> texts;
     for (const DisplayMode& mode : resolutions) texts.push_back(fmt::format("{}x{}", mode.Width, mode.Height));
@@ -59,10 +70,7 @@ std::vector<std::string> ScreenSystem::GetResolutions() const {
 }
 
 int ScreenSystem::FindResolutionIndex() const {
-    Size wanted = StoredSize();
-    if (wanted.first == -1 || wanted.second == -1) wanted = SizeOf(Application::Host().CurrentDisplayMode());
-    const auto found = std::ranges::find(resolutions, wanted, SizeOf);
-    return static_cast<int>(found == resolutions.end() ? std::ssize(resolutions) - 1 : found - resolutions.begin());
+    return IndexOfStoredSize(resolutions);
 }
 
 void ScreenSystem::OnResolutionChanged(int index) {
@@ -82,7 +90,6 @@ void ScreenSystem::OnWindowModeChanged(int index) {
     if (fullscreen == settings.Fullscreen) return;
     settings.Fullscreen = fullscreen;
 
-    const int selected = FindResolutionIndex();
-    const DisplayMode size = selected < 0 ? Application::Host().CurrentDisplayMode() : resolutions[selected];
+    const DisplayMode size = StoredResolution();
     Application::Host().SetResolution(size.Width, size.Height, fullscreen);
 }

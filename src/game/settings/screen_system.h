@@ -13,6 +13,8 @@ class ScreenSystem : public Component {
 public:
     /// By width, then height. The display's own size is always the last.
     static std::vector<DisplayMode> GenerateResolutions();
+    /// The stored size if it is on offer, else the display's own.
+    static DisplayMode StoredResolution();
     /// Such as "1920x1080".
     std::vector<std::string> GetResolutions() const;
     /// Of the stored size; the last when that is not offered, and -1 before there is a list.

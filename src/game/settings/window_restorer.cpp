@@ -2,6 +2,7 @@
 #include "engine/scene/component_registry.h"
 #include "game/platform/bootstrap.h"
 #include "game/saving/save_manager.h"
+#include "game/settings/screen_system.h"
 
 /// The start-up step that gives the window its stored size and mode. It follows SaveManager.
 class WindowRestorer : public Component, public IBootstrap {
@@ -12,11 +13,8 @@ public:
         HostServices& host = Application::Host();
         if (host.IsHandheld()) co_return;
 
-        const SettingsData& settings = SaveManager::Instance()->Settings();
-        const DisplayMode display = host.CurrentDisplayMode();
-        const bool isChosen = settings.ResolutionWidth != -1 && settings.ResolutionHeight != -1;
-        host.SetResolution(isChosen ? settings.ResolutionWidth : display.Width,
-                           isChosen ? settings.ResolutionHeight : display.Height, settings.Fullscreen);
+        const DisplayMode size = ScreenSystem::StoredResolution();
+        host.SetResolution(size.Width, size.Height, SaveManager::Instance()->Settings().Fullscreen);
     }
 };
 

@@ -49,6 +49,17 @@ Task<> BaseModal::Show() {
     co_await FocusRoutine();
 }
 
+void BaseModal::WireButtons(Ref<Element> okButton, Ref<Element> cancelButton) {
+    const auto wire = [this](Element& button, void (BaseModal::*answer)()) {
+        button.On<ClickEvent>().Add(this, answer);
+        button.On<PointerEnterEvent>().Add(this, &BaseModal::OnButtonHover);
+    };
+    _okButton = okButton;
+    _cancelButton = cancelButton;
+    wire(*_okButton, &BaseModal::OnConfirm);
+    if (_cancelButton) wire(*_cancelButton, &BaseModal::OnCancel);
+}
+
 Task<> BaseModal::FocusRoutine() {
     co_await NextFrame();
     if (IsOpen()) _root->Focus();

@@ -53,6 +53,8 @@ public:
     bool JustClosed() const;
 
 protected:
+    /// Makes a click on either its answer. A dialog may have no cancel button.
+    void WireButtons(Ref<Element> okButton, Ref<Element> cancelButton = nullptr);
     Task<> FocusRoutine();
 
     Ref<Element> _root;

@@ -7,7 +7,6 @@
 
 namespace {
 constexpr float ScrollWheelSpeed = 80;
-constexpr std::string_view TouchControlScheme = "Touch";
 } // namespace
 
 ScrollableViewport::ScrollableViewport(Parts givenParts) : parts(std::move(givenParts)) {
@@ -141,7 +140,6 @@ void ScrollableViewport::UpdateIndicator() {
 void ScrollableViewport::UpdateIcon() {
     if (!parts.ScrollIcon) return;
     const Ref<InputManager> input = InputManager::Instance();
-    const IInputStrategy* strategy = input ? input->ActiveStrategy() : nullptr;
-    const bool isTouch = strategy && strategy->ControlSchemeName() == TouchControlScheme;
+    const bool isTouch = input && input->IsTouch();
     parts.ScrollIcon->SetPicture(isTouch && parts.TouchScrollIcon ? parts.TouchScrollIcon : _defaultScrollIcon);
 }

@@ -36,4 +36,6 @@ void TouchEffectView::PlayAt(Vec2 screenPosition) {
                            .Append(ScaleTo(_ripple, scaleEnd, duration, Ease::OutQuad))
                            .Join(FadeTo(_ripple, 0, duration, Ease::OutQuad))
                            .SetLink(this);
+    // Entering or leaving a level kills all tweens, which would leave the ripple standing on the screen.
+    _rippleAnimation.OnKill([this] { _ripple->SetOpacity(0); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/views/base_view.h"
@@ -36,7 +37,8 @@ public:
     /// {"view": "OptionsView", "viewSlot": "Options", "viewMode": "Normal"}
     struct ViewData {
         Ref<BaseView> view;
-        ViewSlot viewSlot = ViewSlot::MainMenu;
+        /// None for a view that its owner opens, and that is listed only to follow the interface size.
+        std::optional<ViewSlot> viewSlot;
         ViewMode viewMode = ViewMode::Main;
 
         void Read(const Data& data);
