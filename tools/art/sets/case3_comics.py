@@ -62,12 +62,12 @@ def opening():
                + place(silhouette(head(BAREHEADED_BRACK), DUSK[3]), 542, 420, 0.5) + line("M505 384h70", DUSK[3], 4)
                + path("".join(f"M{x} {y}h46v66h-46Z" for x in (516, 620) for y in (510, 640, 770)) + "M620 370h46v66h-46Z", shade(DUSK[3], 0.7), stroke=DUSK[2], stroke_width=4))
     dusk = (sky(700, 800, DUSK) + cloud(520, 170, 300, "#f6b9a0") + cloud(90, 470, 240, "#f6b9a0") + rect(0, 800, 700, 160, DUSK[2]) + roofs(-20, 720, 820, DUSK[2], 1.2, 3, 160)
-            + place(tower(9, 0, "#b596ab"), 260, 950, 0.8) + bedroom + roofs(-30, 720, 1000, DUSK[3], 1.1, 6) + place(bunting(150, 150, 14), 336, 610) + gulls((90, 260), (130, 300)))
+            + place(tower(9, 0, "#b596ab"), 260, 985, 0.78) + bedroom + roofs(-30, 720, 1000, DUSK[3], 1.1, 6) + place(bunting(150, 150, 14), 336, 650) + gulls((90, 260), (130, 300)))
     comic.panel("tower", (60, 60, 700, 960), dusk, caption(1, width=560), idle="ZoomIn")
 
     flock = "".join(place(pigeon(True), x, y, scale, turn, flip) for x, y, scale, turn, flip in ((110, 440, 1.7, 14, False), (330, 450, 1.3, -10, False), (1000, 170, 1.6, -16, True)))
     comic.panel("gull", (784, 60, 1076, 468), stones(1076, 468, "#8a6f9a") + rays(560, 190, GLOW, opacity=0.2) + place(hatch(), 820, 90, 1.1),
-                place(perch() + golden_gull(), 730, 400, 1.45, -6), flock, caption(2, width=500), lettering(3, (290, 270), 104, -8), reveal="ScaleIn")
+                place(perch() + golden_gull(), 730, 400, 1.45, -6), flock, caption(2, width=500), lettering(3, (296, 280), 94, -8), reveal="ScaleIn")
 
     cups = [place(cup, -4, 2, 1.5) for cup in mugs(ink=2.4, steam=True)]
     horace = actor("clockworker", 430, 300, 0.95, "laughing", pose=TOAST, holds=cups[0])
@@ -77,19 +77,19 @@ def opening():
 
     shadow = place(silhouette(actor("sergeant", 0, 0, pose="hips", person=replace(BAREHEADED_BRACK, hair="bald", skull="round")).drawing, "#120c2a"), 290, 70, 1.15, -8, opacity=0.75)
     spilling = place(mugs(ink=2.4)[2], -8, 6, 1.3, -50) + line("M-44-6q-14 20-10 90", COCOA, 6)
-    barnaby = actor("watchguard", 196, 300, 1.3, "asleep", pose="hold", holds=spilling, tilt=-16)
+    barnaby = actor("watchguard", 226, 300, 1.3, "asleep", pose="hold", holds=spilling, tilt=-16)
     comic.panel("asleep", (1484, 552, 376, 468), kitchen_wall(376, 468) + gloom(376, 468, 0.35) + shadow, barnaby, barnaby.says(5, (96, 90), "Shy", 170, to=(140, 190)))
 
     comic.next_page()
     ferry = place(trawler("#0f1428") + line("".join(f"M{x} -12h6" for x in range(-54, 56, 16)), GLOW, 5), 250, 372, 1.5)
     square = (gradient(0, 0, 1800, 332, *STORM[:2]) + cloud(300, 50, 460, STORM[1], 0.6) + cloud(1600, 40, 420, STORM[1], 0.6) + water(1800, 330, 100, STORM, 250) + ferry
-              + roofs(960, 1820, 420, STORM[2], 1.7, 4) + place(tower(12, 0, "#6c6a94"), 1430, 560, 0.62) + cobbles(1800, 420, 90, "#3d4668")
+              + roofs(960, 1820, 420, STORM[2], 1.7, 4) + place(tower(12, 0, "#6c6a94"), 1430, 590, 0.6) + cobbles(1800, 420, 90, "#3d4668")
               + glow(560, 465, 190, 36) + place(street_lamp().drawing, 520, 462, 1.05) + rain(1800, 500, 420))
     marlowind = actor("detective", 760, 246, 1.0, "suspicious", True, pose=(((30, 62), (40, 30)), ARMS["pocket"]), holds=place(umbrella(), 0, -14, 1.12, 9))
     comic.panel("square", (60, 60, 1800, 500), square, marlowind, place(cat(), 890, 496, 0.95, flip=True), marlowind.says(6, (1140, 250), "Intrigued", 400, to=(830, 262)), idle="SlideLeft")
 
-    comic.panel("perch", (60, 584, 480, 436), stones(480, 436, "#5a5a84") + place(hatch(), 240, 130, 0.92) + place(perch(), 210, 290, 1.1) + rain(480, 436, 60),
-                place(feather(), 250, 270, 1.2, 30), twinkle(250, 200, 10, GOLD), caption(7, width=440), idle="ZoomIn")
+    comic.panel("perch", (60, 584, 480, 436), stones(480, 436, "#5a5a84") + place(hatch(), 240, 188, 0.74) + place(perch(), 220, 316, 0.86) + rain(480, 436, 60),
+                place(feather(), 250, 306, 1.1, 30), twinkle(226, 250, 10, GOLD), caption(7, width=440), idle="ZoomIn")
 
     horace = actor("clockworker", 240, 290, 1.65, "worried", pose=(((46, 6), (24, -62)),) * 2)
     cogs = "".join(place(gear(r, tint(WINE, 0.25)), x, y) for x, y, r in ((30, 400, 90), (460, 180, 70), (20, 130, 46)))
@@ -113,19 +113,19 @@ def closing():
                 actor("police", 910, 300, 0.8, "surprised", True, pose="gasp"), actor("sergeant", 1100, 250, 1.3, "surprised", tilt=8), marlowind,
                 marlowind.says(1, (540, 110), "Victory", 480, to=(280, 230)), idle="ZoomIn")
 
-    brack = actor("sergeant", 190, 250, 1.45, "worried", pose="shrug")
+    brack = actor("sergeant", 180, 290, 1.4, "worried", pose="shrug")
     comic.panel("bluster", (1324, 60, 536, 480), burst(536, 480, 200, 260, RED), place(kit_bag(3), 460, 470, 1.3, -24), line("M440 350l-8-22M476 334v-24M508 336l10-20", PAPER, 5),
-                brack, brack.says(2, (290, 78), "Scared", 440, to=(230, 140)))
+                brack, brack.says(2, (290, 74), "Scared", 440, to=(280, 250)))
 
     watch = line("M-10 0V24", BRASS, 3) + place(circle(0, 0, 116, GOLD, 10) + dial(5, 59, WHITE), -10, 54, 0.3)
-    marlowind = actor("detective", 340, 290, 1.55, "smug", pose=(((56, 30), (92, -70)), ARMS["down"]), holds=watch)
-    comic.panel("countdown", (60, 564, 500, 456), burst(500, 456, 150, 330, TEAL), marlowind, marlowind.says(3, (250, 72), "Happy", 440, to=(300, 140)))
+    marlowind = actor("detective", 350, 310, 1.45, "smug", pose=(((56, 30), (92, -70)), ARMS["down"]), holds=watch)
+    comic.panel("countdown", (60, 564, 500, 456), burst(500, 456, 150, 330, TEAL), marlowind, marlowind.says(3, (250, 72), "Happy", 440, to=(270, 240)))
 
     flying = (place(HATS["helmet"](POLICE, STEEL), 640, 330, 0.9, 30) + place(HATS["peaked"](POLICE, WHITE), 130, 400, 0.9, -30) + place(bunting(150), -10, 250, 1.6, -14)
               + place(bunting(150), 560, 400, 1.6, -20) + place(feather(), 660, 170, 1.2, 40) + place(feather(), 240, 350, 1, -50))
     sack = cut("M-104-70L-70-44-44-74-10-46 26-76 56-46 98-74Q84-30 116 10L124 70H-130L-120 10Q-88-30-104-70Z", CANVAS, 4, 16, line("M-110-14Q0 20 110-14", MANILA, 8))
     comic.panel("dawn_cry", (584, 564, 716, 456), burst(716, 456, 380, 240, "#c2497d"), flying, place(golden_gull(), 440, 486, 1.45, 6), place(sack, 440, 446, 1.3),
-                lettering(4, (320, 84), 112, -5), reveal="ScaleIn")
+                lettering(4, (350, 90), 108, -5), reveal="ScaleIn")
 
     brack = actor("sergeant", 280, 322, 1.7, "sad", person=BAREHEADED_BRACK, pose="rest", tilt=-9)
     bags = place(line("M-34 10q8 7 16 1M-1 11q10 8 21 0M1 16q9 6 17 0", "#8a5f8f", 2.2), 280, 322, 1.7, -9)
@@ -147,7 +147,7 @@ def closing():
 
     sleeper = (rect(20, 340, 400, 40, SLATE, 6, 4) + cut("M24 290Q90 270 170 292Q180 320 170 346H24Q14 320 24 290Z", WHITE, 4, 8) + place(head(BAREHEADED_BRACK, "asleep"), 112, 270, 1.1, -62)
                + cut("M150 350Q140 250 250 236T400 300Q430 270 430 350Z", RED, 4, 12, line("M190 220V360M380 220V360", PAPER, 10)) + text(180, 200, "z", 44, WHITE) + text(214, 172, "z", 58, WHITE))
-    cell = stones(640, 436, "#8d88a8") + path("M330 130L60 436H330L400 130Z", GLOW, opacity=0.2) + place(path(arch(80, 90), "#ffedc2") + arch_stones(80, 90), 366, 110) + sleeper
+    cell = stones(640, 436, "#8d88a8") + path("M360 170L60 436H330L430 220Z", GLOW, opacity=0.2) + place(path(arch(80, 90), "#ffedc2") + arch_stones(80, 90), 396, 140) + sleeper
     cell += tube("".join(f"M{x} 0V436" for x in (14, 260, 350, 440, 530, 620)) + "M0 408H640", SLATE, 8, 3)
     comic.panel("cell", (60, 584, 640, 436), cell, actor("watchguard", 540, 240, 1.0, "suspicious", pose="think", tilt=-8), caption(10, width=600))
 

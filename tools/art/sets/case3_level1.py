@@ -104,8 +104,8 @@ def whistle():
 def hall():
     room = Room(masonry("#9c9488", 100, 75), masonry("#c2a98c", 62, 31))
     wet_square(room)
-    room.on_right_wall(6.4, 2.15, oak_door()).on_left_wall(5.1, 2.2, arched_window(110, 150)).on_left_wall(3.4, 2.25, banner())
-    room.on_left_wall(8.1, 1.85, watch_rack()).on_left_wall(6.6, 2.2, props.sconce())
+    room.on_right_wall(6.4, 2.15, oak_door()).on_left_wall(5.4, 2.2, arched_window(110, 150)).on_left_wall(2.7, 2.25, banner())
+    room.on_left_wall(8.1, 1.85, watch_rack()).on_left_wall(6.8, 2.05, props.sconce())
     room.on_right_wall(8.55, 1.95, props.picture(56, 44, place(gear(9, shade(BRASS), 0), 0, -8) + place(ruled(34, 2, WOOD), 0, 7), BRASS, WOOD))
     room.on_floor(4.9, 4.8, circle(0, 0, 205, shade(VERDIGRIS)) + place(gear(200, BRASS, 0, teeth=40) + place(dial(12, 5, "#d9cfb8", TEAL), scale=1.65), turn=-45))
     room.rug(6.4, 0.55, 1.4, 0.8, OAK, WOOD).on_floor(6.5, 1.4, ellipse(0, 0, 60, 34, RAIN, opacity=0.45))
@@ -113,10 +113,10 @@ def hall():
     for step in range(8):
         room.on_floor(6.4 - step * 0.14 + step % 2 * 0.22, 1.3 + step * 0.36, place(shoe, turn=18, opacity=0.75))
     room.on_floor(3.9, 7.6, "".join(strewn(rect(0, 0, 7, 4, colour), 12, 420, 240, seed) for seed, colour in enumerate(FLAGS)))
-    room.put(props.trunk(1.2, WOOD), 0.4, 5.1, flip=True).put(props.books(), 0.4, 5.3, 0.5).put(rope_coil(), 0.45, 4.8, 0.52, scale=0.7)
+    room.put(props.trunk(1.2, WOOD), 0.4, 5.5, flip=True).put(props.books(), 0.4, 5.7, 0.5).put(rope_coil(), 0.45, 5.2, 0.52, scale=0.7)
     room.put(props.barrel(), 8.55, 0.6, scale=0.8).put(props.crate(0.6), 0.5, 8.5).put(props.plant(VERDIGRIS, 0.6), 0.5, 8.5, 0.6, scale=0.7)
-    room.dim(0.44, (4.9, 4.8, 0, 2.6), (8, 3.6, 0, 1.7), (0, 6.6, 1.6, 1.7), (7.3, 0, 1.4, 1.7), (3.6, 0.5, 1.2, 1.6), (4.2, 7.6, 0, 1.6), (7.5, 7.4, 0, 1.6))
-    room.light(8.3, 4.0, 1.6, "#ffb066").light(4.9, 4.8, 2.5).light(1, 6.6, 1.3, "#ffb066").on_floor(1.5, 5.1, path("M-70-50H60Q130 0 60 50H-70Z", RAIN, opacity=0.16))
+    room.dim(0.44, (4.9, 4.8, 0, 2.6), (8, 3.6, 0, 1.7), (0, 6.8, 1.5, 1.7), (7.3, 0, 1.4, 1.7), (3.6, 0.5, 1.2, 1.6), (4.2, 7.6, 0, 1.6), (7.5, 7.4, 0, 1.6))
+    room.light(8.3, 4.0, 1.6, "#ffb066").light(4.9, 4.8, 3.4, "#ffb066").light(4.9, 4.8, 2.5).light(1, 6.6, 1.3, "#ffb066").on_floor(1.5, 5.4, path("M-70-50H60Q130 0 60 50H-70Z", RAIN, opacity=0.16))
     room.on_right_wall(0, 2.46, bunting(900, sag=16)).on_left_wall(9, 2.46, bunting(900, sag=16)).on_right_wall(5.25, 2.05, props.sconce())
     return room.put(weight_shaft(), 4.1, 0.75)
 
@@ -125,7 +125,7 @@ def draw():
     level = Level(3, 1, hall(), start=(5.2, 4.6))
     level.intro(("clockworker", "Scared"), ("detective", "Intrigued"), ("apprentice", "Shy"), ("sergeant", "Neutral"), ("detective", "Neutral"))
     level.walkway((3.2, 3.3), (5.2, 4.6), (6.5, 3.4), (5.6, 1.9), (7.1, 1.2))
-    level.walkway((2.2, 6.2), (3.9, 5.6), (5.2, 4.6), (5.4, 6.1))
+    level.walkway((2.6, 6.4), (3.9, 5.6), (5.2, 4.6), (5.4, 6.1))
     level.walkway((3.2, 3.3), (4.6, 2.4), (5.6, 1.9))
     level.walkway((3.2, 3.3), (3.9, 5.6))
 
@@ -135,17 +135,17 @@ def draw():
     level.prop("umbrellas", umbrella_stand(), (8.3, 5.5))
     level.prop("stool", props.stool(OAK, 0.42), (8.05, 3.05))
     level.prop("lantern", lantern(), (8.4, 4.1))
-    level.prop("clock", longcase_clock(), (0.3, 2.6), flip=True)
-    for n, at in enumerate(((2.4, 7.5), (2.4, 8.3), (3.5, 7.5), (3.5, 8.3), (5.4, 8.4), (4.6, 7.4))):
+    level.prop("clock", longcase_clock(), (0.3, 3.9), flip=True)
+    for n, at in enumerate(((3.5, 7.4), (3.5, 8.4), (4.6, 8.4), (5.7, 8.4), (4.6, 7.4))):
         level.prop(f"chair_{n + 1}", folding_chair(), at)
 
     blanket = cut("M-24-212Q-62-196-58-104Q-30-92-12-104L-6-176 4-102Q34-88 56-102Q60-196 22-214Q0-186-24-212Z", RED, 4, 8,
                   line("M-70-180H70M-70-150H70M-70-120H70M-38-220V-90M32-220V-90", GOLD, 4, opacity=0.6))
     level.character("clockworker", (3.3, 1.8), (3.2, 3.3), talk("Neutral", clues(1)), figure=figure(CAST["clockworker"], "worried", "gasp"))
-    level.character("police", (1.6, 3.5), (3.2, 3.3), talk("Shy", clues(2)), talk("Neutral", clues(5)), flip=True)
-    level.character("apprentice", (4.6, 7.4), (5.4, 6.1), talk("Shy", clues(3)), flip=True, top=2.1, before="chair_6",
+    level.character("police", (1.7, 3.6), (3.2, 3.3), talk("Shy", clues(2)), talk("Neutral", clues(5)), flip=True)
+    level.character("apprentice", (4.6, 7.4), (5.4, 6.1), talk("Shy", clues(3)), flip=True, top=2.1, before="chair_5",
                     figure=figure(CAST["apprentice"], "sad", "folded", tilt=6, sitting=True) + blanket)
-    level.character("sergeant", (0.7, 6.8), (2.2, 6.2), talk("Neutral", mission_stage(1)), flip=True, figure=figure(CAST["sergeant"], "singing", YAWN, tilt=6))
+    level.character("sergeant", (1.5, 7.6), (2.6, 6.4), talk("Neutral", mission_stage(1)), flip=True, figure=figure(CAST["sergeant"], "singing", YAWN, tilt=6))
     level.character("watchguard", (8.05, 3.05), (6.5, 3.4), talk("Neutral", clues(7)), talk("Shy", mission_stage(2), after=["talk_sergeant_1"]),
                     top=2.2, before="stool", figure=figure(CAST["watchguard"], "sad", "shrug", sitting=True))
 
@@ -155,5 +155,5 @@ def draw():
 
     level.sticker(whistle(), (8.42, 5.4, 0.42), before="umbrellas")
     level.cat((0.5, 1.35, 0), behind="stair")
-    level.paw_print((8.55, 0.6, 0.6))
+    level.paw_print((8.4, 1.3))
     level.save(card=(3.4, 2.2, 1))

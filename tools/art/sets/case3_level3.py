@@ -1,7 +1,5 @@
 """The clock room behind the great dial, and the Gull's empty cage."""
 
-import math
-
 from kit import props
 from kit.cast import CAST
 from kit.club import cutout, lower_storey, strewn
@@ -98,7 +96,7 @@ def screws():
 
 def calendar():
     days = "".join(ellipse(x, y, 4, 4.5, INK) if x == 10 else rect(x - 2, y - 2, 4, 4, STEEL) for x in range(-22, 27, 8) for y in (30, 41, 52, 63))
-    return Pen().facing_right(0, 0, 0.72, rect(-30, 0, 62, 72, WHITE, 2) + rect(-30, 0, 62, 20, RED, 2) + circle(1, 8, 3, INK) + days).add("", (-34, -118), (36, 18))
+    return Pen().facing_left(0, 0, 0.72, rect(-30, 0, 62, 72, WHITE, 2) + rect(-30, 0, 62, 20, RED, 2) + circle(1, 8, 3, INK) + days).add("", (-34, -118), (36, 20))
 
 
 def key_book():
@@ -110,43 +108,49 @@ def clock_room():
     room = Room(planks("#a06f4a", 36), masonry(WALL, 56, 25), backdrop=view_from_the_tower(STORM) + rain(2400, 1350, 300))
     lower_storey(room, STONE)
     room.on_right_wall(1.9, 2.3, path(arch(90, 120), "#1f2a4a") + line("M0 2V120", IRON, 3) + arch_stones(90, 120, COPPER))
-    room.on_right_wall(7.85, 2.25, wall_clock(0, 2, 0)).on_right_wall(8.55, 2.3, wall_clock(1, 2, 0)).on_left_wall(7.2, 1.75, tool_board())
+    room.on_left_wall(5.7, 2.2, wall_clock(0, 2, 0)).on_left_wall(7.2, 1.75, tool_board())
     room.on_left_wall(8.4, 2.2, wall_clock(1, 2, 0)).on_left_wall(7.5, 2.42, wall_clock(2, 2, 0)).on_left_wall(6.7, 2.35, props.clock_face(20, 2, 0))
     room.on_right_wall(0.8, 1.7, rect(-14, 0, 28, 22, OAK, 4, 1.2) + line("M0 8v18q0 8 8 4", BRASS, 3) + twinkle(0, 52, 5, STEEL))
     room.on_floor(3.4, 5.4, strewn(gear(10, COPPER, 0), 4, 260, 200, 4) + ellipse(-60, 90, 26, 16, INK, opacity=0.3)).on_floor(8.2, 3.9, strewn(rect(0, 0, 22, 30, PAPER), 3, 80, 120, 2))
     room.put(props.cabinet(1.1, 0.95, WINE, 2, 3), 8.2, 0.32).put(teapot(), 7.85, 0.3, 0.95).rug(1.7, 7.3, 1.5, 2.6, TEAL, BRASS)
+    shaft = rect(-22, 0, 44, 190, "#241c38") + line("M0 0V190", BRASS, 12) + line("".join(f"M-22 {y}h44" for y in range(0, 191, 19)), IRON, 4)
+    room.on_floor(7.3, 4.3, shaft).on_floor(6.2, 7.3, place(shaft, turn=90))
     room.dim(0.5, (8.2, 0.4, 1, 1.2), (5.3, 2.8, 0, 3.2), (5.3, 0, 1.5, 2.6), (2, 1, 1, 1.4), (0.8, 7, 0.8, 1.9), (7, 7, 0, 1.8), (3, 5, 0, 1.8))
     spokes = "".join(place(line("M0-30V-190", "#5a3a3a", 6, opacity=0.3), turn=30 * i) for i in range(12)) + circle(0, 0, 125, "none", stroke="#5a3a3a", stroke_width=6, opacity=0.3)
     room.on_floor(5.3, 3.2, circle(0, 0, 195, GLOW, opacity=0.36) + spokes + line("M0 0V160M0 0L-80 50", "#5a3a3a", 12, opacity=0.4)).light(1.2, 7, 1.6)
+    for step in range(14):
+        room.on_floor(1.1 + step * 0.16, 4.1 - step * 0.14 + step % 3 * 0.08, place(line("M0 0v10", STEEL, 2.5) + line("M-3 0h6", GLOW, 3), turn=step * 77))
     great_dial(room)
     wheelwork(room)
-    return room.put(workbench(), 0.45, 7.3, flip=True).put(toolbox(), 3.55, 0.4).put(rope_coil(), 0.7, 5.6)
+    return room.put(workbench(), 0.45, 7.3, flip=True).put(toolbox(), 3.55, 0.4).put(props.stool(OAK, 0.45), 1.15, 6.7).put(rope_coil(), 0.6, 5.3)
 
 
 def draw():
     level = Level(3, 3, clock_room(), start=(4.4, 4.4))
     level.intro(("clockworker", "Neutral"), ("detective", "Intrigued"), ("apprentice", "Scared"), ("clockworker", "Shy"), ("detective", "Neutral"))
-    level.walkway((2.9, 3.0), (4.4, 4.4), (6.6, 4.4), (5.6, 1.5), (4.4, 1.5), (4.4, 4.4))
+    level.walkway((2.9, 3.0), (4.4, 4.4), (6.6, 4.4), (6.3, 2.2), (5.6, 1.5), (4.4, 1.5), (4.4, 4.4))
+    level.walkway((6.3, 2.2), (7.6, 1.7))
     level.walkway((4.4, 4.4), (3.6, 5.6), (2.9, 7.0))
-    level.walkway((2.9, 3.0), (2.0, 4.6), (1.7, 5.9), (3.6, 5.6), (4.9, 6.5))
+    level.walkway((2.9, 3.0), (2.0, 4.6), (3.6, 5.6), (4.9, 6.5))
 
     level.prop("cage_stand", cage(), (2.0, 0.95))
     level.prop("wheel", great_wheel(), (7.3, 7.3))
-    level.prop("easel", easel(), (8.4, 2.9))
+    level.prop("easel", easel(), (8.5, 3.4))
     level.prop("oil_cans", oil_cans(), (8.45, 5.45))
     level.prop("boot", boot(), (5.3, 8.5))
     level.prop("spares", props.crate(0.65).upright(0, 0, 0.65, place(gear(28), -8, -16) + place(gear(18, COPPER, 0), 24, -6), 90, 50), (2.9, 8.5))
 
-    level.character("police", (8.0, 4.1), (6.6, 4.4), talk("Neutral", clues(1, 3)), talk("Happy", mission_stage(2), after=["talk_clockworker_2"]))
+    level.mime("talk_clockworker_2", "lens", "question", "tears")
+    level.character("police", (8.0, 4.4), (6.6, 4.4), talk("Neutral", clues(1, 3)), talk("Happy", mission_stage(2), after=["talk_clockworker_2"]))
     level.character("clockworker", (1.2, 2.9), (2.9, 3.0), talk("Happy", clues(4, 5)), talk("Scared", mission_stage(1)), flip=True,
                     figure=figure(CAST["clockworker"], "sad", "shrug"))
-    level.character("sergeant", (7.0, 0.9), (5.6, 1.5), talk("Neutral", clues(7)), figure=figure(CAST["sergeant"], "stern", tilt=8))
+    level.character("sergeant", (6.5, 0.7), (5.2, 1.5), talk("Neutral", clues(7)), figure=figure(CAST["sergeant"], "stern", tilt=8))
     level.character("watchguard", (4.3, 8.0), (4.9, 6.5), talk("Intrigued", clues(10)), flip=True, figure=figure(CAST["watchguard"], "thinking"))
     level.character("apprentice", (1.5, 7.8), (2.9, 7.0), talk("Surprised", clues(6, 8), after=["look_keybook"]), flip=True,
                     figure=figure(CAST["apprentice"], "thinking", "think"))
 
     loop = tube("M-14-70Q0-60 14-72M-14-62Q0-52 14-64M4-58Q-34-20-6-8T8-58M8-60Q30-44 28-20", MANILA, 5, 1.3)
-    level.item("calendar", calendar(), (0.02, 5.75, 1.2), (1.7, 5.9), ["Neutral"], clues(9))
+    level.item("calendar", calendar(), (8.0, 0.02, 1.3), (7.6, 1.7), ["Neutral"], clues(9))
     level.item("pendulum", cutout(loop, 76, 80), (0.45, 4.48, 0.85), (2.0, 4.6), ["Intrigued"], unlocks("look_cage"))
     level.item("cage", screws(), (3.5, 1.9), (4.5, 1.5), ["Intrigued"], unlocks("look_keybook"), locked=True)
     level.item("keybook", key_book(), (2.3, 1.0, 0.5), (4.1, 1.4), ["Intrigued"], clues(2, 11), locked=True, before="cage_stand")
@@ -154,5 +158,5 @@ def draw():
     eyeglass = cut("M-14-8L-10-28H10L14-8Z", IRON, 1.4, 4) + ellipse(0, -8, 15, 9, BRASS, 1.4) + ellipse(0, -8, 10, 5.5, "#bfe6ee") + line("M10-22q18-2 12 16", STEEL, 1.5)
     level.sticker(cutout(eyeglass, 50, 32), (7.9, 6.7, 0.42), before="wheel")
     level.cat((8.1, 5.25), asleep=True, behind="oil_cans")
-    level.paw_print((8.4, 0.4, 0.95))
+    level.paw_print((8.5, 2.0))
     level.save(card=(3.6, 1.2, 1.2))

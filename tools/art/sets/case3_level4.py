@@ -45,8 +45,8 @@ def hat(kind, colour, band=INK):
 def lost_property():
     pen = Pen().shadow(1.9, 0.45).box(0, -0.2, 0, 1.9, 0.05, 1.5, shade(OAK, 0.45)).box(-0.93, 0, 0, 0.05, 0.45, 1.5, OAK)
     stock = ((0.05, (props.trunk(0.9, RED).drawing, props.bucket(COPPER).drawing, props.books(4).drawing), 0.6),
-             (0.55, (hat("beret", LEAF), hat("homburg", PAPER), place(props.clock_face(17), 0, -34)), 1),
-             (1.05, (hat("porkpie", ROSE), "", hat("flat_cap", AMBER)), 1), (1.5, (hat("fedora", WINE, GOLD), "", hat("homburg", SLATE, RED)), 1))
+             (0.55, (hat("beret", LEAF), "", place(props.clock_face(17), 0, -34)), 1),
+             (1.05, (hat("porkpie", ROSE), hat("homburg", PAPER), hat("flat_cap", AMBER)), 1), (1.5, ("", hat("fedora", WINE, GOLD), hat("homburg", SLATE, RED)), 1))
     for z, things, scale in stock:
         pen.box(0, 0, z - 0.05, 1.9, 0.45, 0.05, OAK)
         for x, thing in zip((-0.55, 0.05, 0.62), things):
@@ -118,11 +118,11 @@ def station():
 
 
 def draw():
-    level = Level(3, 4, station(), start=(3.9, 4.15))
+    level = Level(3, 4, station(), start=(3.9, 4.1))
     level.intro(("police", "Scared"), ("sergeant", "Shy"), ("detective", "Intrigued"), ("police", "Shy"), ("detective", "Neutral"))
     level.walkway((3.8, 2.2), (4.4, 4.3), (5.4, 5.1))
     level.walkway((4.4, 4.3), (6.9, 3.6), (6.2, 1.7), (3.8, 2.2))
-    level.walkway((4.4, 4.3), (3.0, 3.9), (1.7, 5.6), (2.8, 6.9), (4.2, 6.5), (4.4, 4.3))
+    level.walkway((4.4, 4.3), (3.1, 3.7), (1.7, 5.6), (2.8, 6.9), (4.2, 6.5), (4.4, 4.3))
     level.walkway((4.2, 6.5), (4.7, 7.4), (6.9, 7.7))
 
     level.prop("bars", bars(2.6), (0, 2.6))
@@ -136,19 +136,19 @@ def draw():
     level.prop("typing_table", props.table(0.9, 0.7).put(props.typewriter(), -0.1, 0.05, 0.75).put(props.table_lamp(LEAF), 0.3, -0.2, 0.75, scale=1.4), (8.45, 5.1))
 
     level.character("police", (2.1, 1.1), (3.8, 2.1), talk("Intrigued", clues(9)), talk("Shy", mission_stage(1)), flip=True, figure=figure(ADA_WITHOUT_BADGE, "sad", tilt=6))
-    level.character("clockworker", (1.5, 3.8), (3.0, 3.9), talk("Neutral", clues(8)), figure=figure(CAST["clockworker"], "stern", tilt=12))
+    level.character("clockworker", (1.7, 3.6), (3.1, 3.7), talk("Neutral", clues(8)), figure=figure(CAST["clockworker"], "stern", tilt=12))
     level.character("apprentice", (7.3, 1.0), (6.2, 1.7), talk("Shy", clues(2, 10)), figure=figure(CAST["apprentice"], "worried", "shrug"))
-    level.character("sergeant", (6.9, 5.5), (5.4, 5.1), talk("Neutral", clues(6)), behind="desk", figure=figure(CAST["sergeant"], "sad"))
+    level.character("sergeant", (7.1, 5.5), (5.4, 5.1), talk("Neutral", clues(6)), behind="desk", figure=figure(CAST["sergeant"], "sad"))
     level.character("watchguard", (1.4, 8.3), (2.8, 6.9), talk("Happy", clues(5)), talk("Neutral", mission_stage(2), after=["talk_police_2"]), flip=True,
                     figure=figure(CAST["watchguard"], "happy", "hold", place(mugs(ink=2.4, steam=True)[2], -14, 4, 1.3)))
 
     brolly = path("M-15-4Q0-26 15-4Z", WINE) + line("M0-4V12q0 5-5 4", INK, 2.4)
     level.item("daybook", day_book(), (5.3, 6.45, 1), (4.2, 6.5), ["Intrigued"], clues(1, 7), before="desk")
-    level.item("slip", note(brolly, "#ffd97a"), (0.45, 5.4, 0.95), (1.7, 5.4), ["Neutral"], clues(3))
+    level.item("slip", note(brolly, "#ffd97a"), (0.45, 5.35, 0.45), (1.7, 5.4), ["Neutral"], clues(3))
     level.item("note", note(place(ruled(28, 2), 0, -16) + text(0, 22, "?!", 24, RED)), (8.4, 3.35, 0), (6.9, 3.6), ["Intrigued"], clues(4), before="bucket")
     level.remark("complaints", (8.2, 7.6, 0.6), (6.9, 7.7), "Intrigued", size=[1.3, 1.4])
 
     level.sticker(cutout(circle(0, -16, 15, POLICE, 1.3) + place(star(14, tint(STEEL, 0.6)), 0, -16), 34, 34), (5.45, 0.8, 0.9))
-    level.cat((0.27, 5.3, 1.5), flip=True)
+    level.cat((0.27, 4.65, 1.5), flip=True)
     level.paw_print((4.6, 8.4, 0.45), before="camp_bed")
     level.save(card=(2.4, 2.2, 1))

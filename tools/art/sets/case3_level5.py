@@ -115,13 +115,13 @@ def belfry():
     open_arches(room)
     room.on_right_wall(0, 2.48, bunting(900, sag=12)).on_left_wall(9, 2.48, bunting(900, sag=12)).put(small_bells(), 0, 5.6)
     room.rod((6.68, 0, 1.55), (6.68, 0.6, 2.0), BEAM, 10).box(6.68, 0.4, 2.0, 0.24, 0.8, 0.16, BEAM).put(nest(), 6.68, 0.55, 2.16)
-    for x, y, z, flip in ((-0.09, 3.2, 2.5, True), (-0.09, 3.7, 2.5, False), (8.4, -0.09, 2.5, False), (0, 7.5, 0.88, True), (1.5, 8.6, 0, True), (7.3, 2.3, 0, False)):
+    for x, y, z, flip in ((-0.09, 3.2, 2.5, True), (-0.09, 3.7, 2.5, False), (8.4, -0.09, 2.5, False), (0, 7.5, 0.88, True), (1.5, 8.6, 0, True), (6.2, 0.9, 0, False)):
         room.upright(x, y, z, place(pigeon(), flip=flip, scale=0.9), 0, 0)
     return room.put(props.ladder(), 0.55, 8.5, flip=True).put(rope_coil(), 0.7, 6.7).put(toolbox(), 0.6, 3.9, flip=True).put(trapdoor(), 4.0, 8.2)
 
 
 def draw():
-    level = Level(3, 5, belfry(), start=(4.9, 4.6))
+    level = Level(3, 5, belfry(), start=(4.2, 4.1))
     level.intro(("detective", "Neutral"), ("detective", "Intrigued"), ("apprentice", "Surprised"), ("sergeant", "Scared"), ("detective", "Happy"))
     level.walkway((3.4, 3.6), (4.9, 4.6), (6.8, 3.4), (6.4, 1.7), (4.9, 2.4), (4.9, 4.6))
     level.walkway((4.9, 4.6), (5.7, 5.6), (7.0, 5.4), (6.8, 3.4))
@@ -138,10 +138,10 @@ def draw():
 
     level.character("clockworker", (1.8, 3.6), (3.4, 3.6), talk("Shy", clues(4)), flip=True, figure=figure(CAST["clockworker"], "thinking"))
     level.character("watchguard", (1.2, 5.5), (2.7, 5.5), talk("Shy", clues(5, 14)), flip=True, figure=figure(CAST["watchguard"], "sad", "folded"))
-    level.character("apprentice", (5.5, 0.8), (4.9, 2.2), talk("Neutral", clues(13, 15)), talk("Intrigued", mission_stage(1)))
+    level.character("apprentice", (5.2, 0.8), (4.7, 2.3), talk("Neutral", clues(13, 15)), talk("Intrigued", mission_stage(1)))
     level.character("police", (2.4, 8.2), (3.2, 6.8), talk("Intrigued", clues(7)), talk("Surprised", mission_stage(2), after=["talk_apprentice_2"]), flip=True,
                     figure=figure(CAST["police"], "suspicious"))
-    level.character("sergeant", (8.3, 3.1), (6.8, 3.4), talk("Shy", clues(12)), figure=figure(CAST["sergeant"], "worried", tilt=4))
+    level.character("sergeant", (8.4, 2.7), (6.9, 3.0), talk("Shy", clues(12)), figure=figure(CAST["sergeant"], "worried", tilt=4))
 
     level.item("box", glovers_box(), (5.4, 6.9, 0.76), (4.3, 6.5), ["Neutral"], clues(1, 2), before="trestle")
     level.item("gloves", glove_basket(), (6.5, 6.9, 0.76), (5.7, 5.6), ["Surprised"], clues(10, 11), before="trestle")
@@ -151,5 +151,5 @@ def draw():
 
     level.sticker(cutout(place(feather(), scale=0.8), 46, 56), (6.85, 0.5, 2.3))
     level.cat((3.7, 1.7, 2.6), asleep=True, before="bell")
-    level.paw_print((3.9, 2.9))
+    level.paw_print((1.7, 6.7))
     level.save(card=(2.8, 2.0, 1.3))
