@@ -191,8 +191,10 @@ private:
 
 CONTENT_CHECK(ScenesYieldAllThatTheirLevelsNeed) {
     for (const ShippedLevel& level : ShippedLevels()) {
-        if (!level.Model->LevelScene()) continue;
-        if (const Ref<SceneObject> scene = level.Model->LevelScene()->InstantiateAsleep())
+        if (!level.Model->LevelScene()) {
+            Log::Error("{}: the level has no \"levelScene\".", level.Name);
+        } else if (const Ref<SceneObject> scene = level.Model->LevelScene()->InstantiateAsleep()) {
             SceneCheck(level, *scene).Run();
+        }
     }
 }
