@@ -72,6 +72,14 @@ TEST_F(TutorialTest, TheFirstHandComesOnceEverAndKeepsOffTheTable) {
     EXPECT_FALSE(hand->IsShown());
 }
 
+TEST_F(TutorialTest, NoHandPointsThroughTheTableAtTheScene) {
+    for (const TutorialType type : {HiddenObject, Sticker}) {
+        tutorials.ShowTutorial(type);
+        gameplay.OnShowTable();
+        EXPECT_FALSE(hand->IsShown());
+    }
+}
+
 TEST_F(TutorialTest, ComesBackAfterAPauseUnlessItsTableHasClosed) {
     for (const auto& [type, comesBack] : {std::pair{Sticker, true}, {Confirmation, false}, {CluePaging, false}}) {
         tutorials.ShowTutorial(type);

@@ -12,6 +12,15 @@ REGISTER_COMPONENT(TutorialSystem);
 
 using enum TutorialType;
 
+namespace {
+
+/// Such a hand would point at a cell while the table covers the scene.
+bool PointsIntoTheScene(TutorialType type) {
+    return type == Interaction || type == HiddenObject || type == Sticker;
+}
+
+} // namespace
+
 void TutorialSystem::Read(const Data& data) {
     data.Read("tutorialView", tutorialView);
     data.Read("pauseView", pauseView);
@@ -73,12 +82,14 @@ void TutorialSystem::OnPause() {
 
 void TutorialSystem::OnResume() {
     if (activeTutorialType == None) return;
-    if (activeTutorialType != Confirmation || gameplayView->IsTableOpen()) tutorialView->Show();
+    const bool isOutOfPlace =
+        gameplayView->IsTableOpen() ? PointsIntoTheScene(activeTutorialType) : activeTutorialType == Confirmation;
+    if (!isOutOfPlace) tutorialView->Show();
 }
 
 void TutorialSystem::OnShowTable() {
     pendingShow.Kill();
-    if (activeTutorialType == Interaction) tutorialView->Hide();
+    if (PointsIntoTheScene(activeTutorialType)) tutorialView->Hide();
     if (activeTutorialType == Confirmation) ShowOnceTheTableRests();
 }
 
