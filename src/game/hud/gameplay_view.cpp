@@ -97,6 +97,7 @@ void GameplayView::LoadViewData(const LevelModel& level, bool unlockedRows) {
     for (Label* title : _root->FindAll<Label>("CurrentStage")) title->Bind(level.DisplayName());
     pauseButton->SetDisplayed(true);
     container->RemoveClass("solved");
+    BaseView::RestoreFocusables();
     table->Load(level, unlockedRows);
     suspects->LoadPortraits(level);
     suspects->UpdatePolaroidNames(level);
@@ -119,6 +120,7 @@ void GameplayView::SuppressFocusables() {
 void GameplayView::RestoreFocusables() {
     BaseView::RestoreFocusables();
     coveredUntilFrame = std::min(coveredUntilFrame, Time::Frame());
+    if (IsTableOpen()) UpdateInputEventsRoutine();
 }
 
 bool GameplayView::IsTableInPlay() const {

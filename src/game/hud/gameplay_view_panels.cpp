@@ -21,6 +21,8 @@ void GameplayView::UnlockRows(const LevelModel& level) {
 
 Task<> GameplayView::UnlockSuspects() {
     container->AddClass("solved");
+    // The stamp keeps the pointer off the solved table; this keeps keys and gamepads off it.
+    BaseView::SuppressFocusables();
     return suspects->Reveal();
 }
 
