@@ -63,6 +63,7 @@ private:
     void EndSecretFilesGallerySession();
     void LoadLevel();
     Task<> StartLevelRoutine();
+    /// None when the level or its texts cannot be read.
     Task<Asset<CaseModel>> CreateLevelModel();
     void ReturnToGallery();
     std::string BuildCurrentSecretFileTableName() const;
@@ -76,6 +77,7 @@ private:
     Asset<SecretFileModel> currentSecretFile;
     std::string currentSecretFileTableName;
     std::string currentSecretFileKey;
+    bool areCurrentTextsMalformed = false;
     Asset<CaseModel> tempCaseModel;
     Asset<LevelModel> tempLevelModel;
     Ref<SceneObject> scenarioInstance;
