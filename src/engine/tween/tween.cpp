@@ -67,13 +67,13 @@ Tween Tween::DelayedCall(const Tracked* owner, float seconds, std::function<void
 }
 
 Tween Tween::Shake(const Tracked* target, std::function<void()> begin, std::function<void(Vec3)> apply, float duration,
-                   Vec3 strength, int vibrato, float randomness) {
+                   Vec3 strength, int vibrato, float randomness, Ease ease) {
     const int swings = std::max(2, int(float(vibrato) * duration));
     const auto swing = [swings, stops = ShakeStops(swings, strength, randomness), apply](float t) {
         const int from = std::min(int(t * float(swings)), swings - 1);
         apply(Lerp(stops[from], stops[from + 1], Evaluate(Ease::InOutSine, t * float(swings) - float(from))));
     };
-    return Progress(target, std::move(begin), swing, duration, Ease::Linear);
+    return Progress(target, std::move(begin), swing, duration, ease);
 }
 
 Tween Tween::SetDelay(float seconds) const {

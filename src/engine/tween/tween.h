@@ -42,7 +42,8 @@ public:
 
     /// Hands `apply` an offset that jumps about within `strength`, fades out and ends at zero.
     static Tween Shake(const Tracked* target, std::function<void()> begin, std::function<void(Vec3)> apply,
-                       float duration, Vec3 strength, int vibrato = 10, float randomness = 90);
+                       float duration, Vec3 strength, int vibrato = 10, float randomness = 90,
+                       Ease ease = Ease::Linear);
 
     Tween SetDelay(float seconds) const;
     Tween SetLoops(int count, LoopType type = LoopType::Restart) const;

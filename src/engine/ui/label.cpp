@@ -156,7 +156,9 @@ void Label::Bind(LocalizedString entry) {
 
 void Label::RefreshBinding() {
     if (!binding || bindingRevision == Localization::Revision()) return;
-    bindingRevision = Localization::Revision();
+    const bool hasShownIt = std::exchange(bindingRevision, Localization::Revision()).has_value();
+    // A provider has taken its table away: what was shown from it stays.
+    if (hasShownIt && !binding->TryText()) return;
     Show(binding->IsEmpty() ? std::string() : binding->Text());
 }
 

@@ -45,7 +45,11 @@ UiFrame::Work UiFrame::StyleAndLayOut() {
         const int before = work.LaidOut;
         for (const Ref<Panel>& panel : panels) {
             if (std::exchange(panel->textRevision, Localization::Revision()) != Localization::Revision()) {
-                for (const Ref<Label>& label : panel->FindAll<Label>()) label->RefreshBinding();
+                for (const Ref<Label>& label : panel->FindAll<Label>()) {
+                    // A hidden one catches up when it is next measured: its table may be away until then.
+                    label->MarkLayoutDirty();
+                    if (label->IsShown()) label->RefreshBinding();
+                }
             }
             work.Styled += StyleResolver::Update(*panel);
             work.LaidOut += LayOut(*panel);

@@ -18,6 +18,7 @@
 #include "game/menus/options_view.h"
 #include "game/menus/pause_view.h"
 #include "game/saving/save_manager.h"
+#include "game/secret_files/secret_files_system.h"
 #include "game/settings/sound_system.h"
 #include "game/sound/audio_bindings.h"
 #include "game/views/ui_system.h"
@@ -170,7 +171,8 @@ void GameManager::OnSecretFileLevelLoaded() {
     pauseView->HideLevelSelectButton();
     StartAmbience(ScenarioType::Indoor);
     missionSystem->LoadMissions(secretFileMissions);
-    levelStartView->LoadSecretFile(currentLevelModel->DisplayName(), 1, currentLevelModel->MentalNotes());
+    levelStartView->LoadSecretFile(currentLevelModel->DisplayName(), SecretFilesSystem::CurrentDifficulty(),
+                                   currentLevelModel->MentalNotes());
     InputManager::Instance()->RequestInput(CurrentActionMap::UI);
 }
 
@@ -204,7 +206,10 @@ Task<> GameManager::HandOverToPlayer() {
 void GameManager::OnLevelComplete(int caseIndex, int levelIndex) {
     const Ref<SaveManager> saves = SaveManager::Instance();
     InputManager::Instance()->RequestInput(CurrentActionMap::UI);
-    if (!IsSecretFile()) {
+    if (IsSecretFile()) {
+        SecretFilesSystem::Instance()->CompleteSecretFile();
+        saves->RecordSecretFileCompleted(SecretFilesSystem::Instance()->CurrentSecretFileKey());
+    } else {
         nextStage = AdvanceProgress(saves->UserState(), Library(), caseIndex, levelIndex);
     }
     const bool isCaseSolved = !IsSecretFile() && nextStage.IsCaseFinished;
@@ -250,7 +255,7 @@ Task<> GameManager::UpdateUserLevel() {
 
 Task<> GameManager::OnLevelCompleteContinue() {
     if (IsSecretFile()) {
-        OnSecretFileCompleted();
+        if (!SecretFilesSystem::Instance()->CurrentSecretFileKey().empty()) OnSecretFileCompleted();
         ExitSecretFileLevel();
         co_return;
     }
@@ -284,6 +289,7 @@ void GameManager::LoadNextLevel() {
 
 Task<> GameManager::OnLevelSelect() {
     co_await ExitLevel();
+    if (IsSecretFile()) SecretFilesSystem::Instance()->ClearLevel();
     caseSelectView->UpdateProgress();
     UISystem::Instance()->CloseView();
     OnGameplayExit();
@@ -291,6 +297,7 @@ Task<> GameManager::OnLevelSelect() {
 
 Task<> GameManager::ExitToMainMenu() {
     co_await ExitLevel();
+    if (IsSecretFile()) SecretFilesSystem::Instance()->ClearLevel();
     UISystem::Instance()->OpenView(ViewSlot::MainMenu);
     OnGameplayExit();
 }

@@ -39,7 +39,7 @@ void CodeResultWindow::BindCase(const LocalizedString& caseName, int difficulty)
     SetCaseShown(true);
     _caseContainer->SetScale({0, 0});
     _caseNameLabel->Bind(caseName);
-    for (int step = 0; Element* mark : _difficultyContainer->Children()) mark->SetDisplayed(step++ < difficulty);
+    for (int step = 0; Element * mark : _difficultyContainer->Children()) mark->SetDisplayed(step++ < difficulty);
 }
 
 void CodeResultWindow::Animate(bool hasVerdict, bool isValid) {
@@ -61,8 +61,6 @@ void CodeResultWindow::HideCase() {
     _codeResultLabel->ClearStyle(Style::Scale);
     _caseContainer->ClearStyle(Style::Scale);
     _playBtn->RemoveClass("active");
-    // The gallery's table may be about to go.
-    _caseNameLabel->SetText("");
     SetCaseShown(false);
 }
 

@@ -45,12 +45,12 @@ void SecretFilesGallery::FocusCurrentItem() {
 
 int SecretFilesGallery::Neighbour(int index, NavigationDirection direction, int count, int columns) {
     switch (direction) {
-    case NavigationDirection::Left: return std::max(0, index - 1);
-    case NavigationDirection::Right: return std::min(count - 1, index + 1);
-    case NavigationDirection::Up:
-        return index >= columns ? index - columns : index + (count - 1 - index) / columns * columns;
-    case NavigationDirection::Down: return index + columns < count ? index + columns : index % columns;
-    default: return index;
+        case NavigationDirection::Left: return std::max(0, index - 1);
+        case NavigationDirection::Right: return std::min(count - 1, index + 1);
+        case NavigationDirection::Up:
+            return index >= columns ? index - columns : index + (count - 1 - index) / columns * columns;
+        case NavigationDirection::Down: return index + columns < count ? index + columns : index % columns;
+        default: return index;
     }
 }
 
@@ -60,5 +60,6 @@ int SecretFilesGallery::GetColumnsPerRow() const {
     if (!firstTop) return std::clamp(_collectionItemsPerRow, 1, Count());
 
     const auto isInFirstRow = [&](const auto& item) { return item->Top() && std::abs(*item->Top() - *firstTop) <= 1; };
-    return static_cast<int>(std::ranges::find_if_not(_collectionItemsList, isInFirstRow) - _collectionItemsList.begin());
+    return static_cast<int>(std::ranges::find_if_not(_collectionItemsList, isInFirstRow) -
+                            _collectionItemsList.begin());
 }

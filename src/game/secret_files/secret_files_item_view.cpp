@@ -64,5 +64,6 @@ void SecretFilesItemView::Pop() {
         .SetLink(tile);
 
     const auto turn = [tile](Vec3 angles) { tile->SetRotation(angles.z); };
-    Tween::Shake(tile, [] {}, turn, 0.4f, Vec3(7), 15, 90).SetEase(Ease::InOutQuart);
+    Tween::Shake(
+        tile, [] {}, turn, 0.4f, Vec3(7), 15, 90, Ease::InOutQuart);
 }

@@ -54,8 +54,8 @@ StringTable& InMemoryTableProvider::TableOf(const std::string& locale) {
     return *table;
 }
 
-std::shared_ptr<SecretFilesGalleryTableProvider>
-SecretFilesGalleryTableProvider::MergeFromCollection(const SecretFilesCollection& collection) {
+std::shared_ptr<SecretFilesGalleryTableProvider> SecretFilesGalleryTableProvider::MergeFromCollection(
+    const SecretFilesCollection& collection) {
     auto provider = std::make_shared<SecretFilesGalleryTableProvider>();
     provider->BuildTables(collection);
     return provider;
@@ -76,7 +76,8 @@ void SecretFilesGalleryTableProvider::BuildTables(const SecretFilesCollection& c
 void SecretFilesGalleryTableProvider::AddCaseNameEntry(StringTable& table, std::string_view localizationNamespace,
                                                        const std::vector<SecretFileLocalizationEntry>& entries) {
     const std::string key = SecretFileModel::DisplayNameTableKey(localizationNamespace);
-    const auto name = std::ranges::find(entries, SecretFileModel::DisplayNameEntryKey, &SecretFileLocalizationEntry::key);
+    const auto name =
+        std::ranges::find(entries, SecretFileModel::DisplayNameEntryKey, &SecretFileLocalizationEntry::key);
     if (name != entries.end()) {
         table.Entries.emplace(key, StringTable::Entry{name->value, false});
     } else {

@@ -51,7 +51,8 @@ public:
     static constexpr std::string_view UNDEFINED_SECRET_FILE_NAME = "UNDEFINED_SECRET_FILE_NAME";
 
     SecretFilesGalleryTableProvider() : InMemoryTableProvider(GALLERY_TABLE_NAME) {}
-    static std::shared_ptr<SecretFilesGalleryTableProvider> MergeFromCollection(const SecretFilesCollection& collection);
+    static std::shared_ptr<SecretFilesGalleryTableProvider> MergeFromCollection(
+        const SecretFilesCollection& collection);
 
 private:
     void BuildTables(const SecretFilesCollection& collection);

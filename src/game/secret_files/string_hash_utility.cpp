@@ -27,10 +27,10 @@ std::string StringHashUtility::Hash(std::string_view input, const HashAlgorithm*
 
 HashAlgorithm StringHashUtility::CreateAlgorithm(HashAlgorithmType type) {
     switch (type) {
-    case HashAlgorithmType::SHA384: return HashAlgorithm("SHA384");
-    case HashAlgorithmType::SHA512: return HashAlgorithm("SHA512");
-    case HashAlgorithmType::MD5: return HashAlgorithm("MD5");
-    default: return HashAlgorithm("SHA256");
+        case HashAlgorithmType::SHA384: return HashAlgorithm("SHA384");
+        case HashAlgorithmType::SHA512: return HashAlgorithm("SHA512");
+        case HashAlgorithmType::MD5: return HashAlgorithm("MD5");
+        default: return HashAlgorithm("SHA256");
     }
 }
 

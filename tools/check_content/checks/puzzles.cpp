@@ -2,10 +2,11 @@
 
 #include "check_content/content_check.h"
 #include "check_content/solver/level_solver.h"
-#include "engine/core/content.h"
 #include "engine/localization/localization.h"
 #include "game/puzzle/constants.h"
 #include "game/puzzle/level_json_deserializer.h"
+#include "game/secret_files/secret_files_system.h"
+#include "game/secret_files/secret_files_table_providers.h"
 
 namespace {
 
@@ -50,32 +51,39 @@ LevelModel::Keys AllOptions(const LevelModel& level) {
     return keys;
 }
 
+// Cells are compared by their texts.
+void ExpectDifferentChoices(const std::string& name, const LevelModel& level) {
+    for (const std::string& locale : Localization::AvailableLocales()) {
+        Localization::SelectLocale(locale);
+        std::set<std::string> texts{"", Constants::EMPTY_OPTION};
+        for (const std::string& option : AllOptions(level)) {
+            const std::string text = level.GetOption(option);
+            if (!texts.insert(text).second)
+                Log::Error("{}: in {}, {} repeats the text \"{}\"", name, locale, option, text);
+        }
+    }
+}
+
+void ExpectLevelTexts(const std::string& name, const LevelModel& level) {
+    std::vector texts{level.DisplayName(), level.Instructions(), level.MentalNotes(), level.ClueDiscovered()};
+    if (!level.LockedRows().empty()) texts.push_back(level.NewEvidence());
+    for (const auto& keys : {level.Columns(), level.Rows(), level.Clues(), AllOptions(level)}) {
+        for (const std::string& key : keys) texts.push_back(level.Localized(key));
+    }
+    for (const auto& mission : level.Missions()) {
+        texts.insert(texts.end(), {mission->description, mission->objectLocalization, mission->locationLocalization});
+    }
+    for (const LocalizedString& text : texts) ExpectInEveryLanguage(text, name);
+}
+
 } // namespace
 
 CONTENT_CHECK(LevelsHaveOneSolution) {
     for (const auto& [name, level] : ShippedLevels()) ExpectSoundPuzzle(name, *level);
 }
 
-CONTENT_CHECK(SecretFilesHaveOneSolution) {
-    for (const std::string& file : Content::List("secret_files/levels", ".json")) {
-        const auto level = LevelJsonDeserializer::CreateLevelModelFromJson(Content::ReadText(file));
-        if (level) ExpectSoundPuzzle(file, *level);
-    }
-}
-
-// Cells are compared by their texts.
 CONTENT_CHECK(ChoicesHaveDifferentTexts) {
-    for (const auto& [name, level] : ShippedLevels()) {
-        for (const std::string& locale : Localization::AvailableLocales()) {
-            Localization::SelectLocale(locale);
-            std::set<std::string> texts{"", Constants::EMPTY_OPTION};
-            for (const std::string& option : AllOptions(*level)) {
-                const std::string text = level->GetOption(option);
-                if (!texts.insert(text).second)
-                    Log::Error("{}: in {}, {} repeats the text \"{}\"", name, locale, option, text);
-            }
-        }
-    }
+    for (const auto& [name, level] : ShippedLevels()) ExpectDifferentChoices(name, *level);
 }
 
 CONTENT_CHECK(CasesAndLevelsHaveTheirTexts) {
@@ -86,15 +94,24 @@ CONTENT_CHECK(CasesAndLevelsHaveTheirTexts) {
         }
     }
     for (const auto& [name, level] : ShippedLevels()) {
-        std::vector texts{level->DisplayName(), level->Instructions(), level->MentalNotes(), level->ClueDiscovered()};
-        if (!level->LockedRows().empty()) texts.push_back(level->NewEvidence());
-        for (const auto& keys : {level->Columns(), level->Rows(), level->Clues(), AllOptions(*level)}) {
-            for (const std::string& key : keys) texts.push_back(level->Localized(key));
+        ExpectLevelTexts(name, *level);
+    }
+}
+
+CONTENT_CHECK(SecretFilesCanBePlayed) {
+    SecretFilesCollection collection;
+    collection.InitializeSecretFilesCollection();
+    for (const Asset<SecretFileModel>& file : collection.Entries()) {
+        if (!SecretFilesSystem::Validate(file.get())) continue;
+        if (!file->localizationFile) {
+            Log::Error("{}: it has no localizationFile", file->name);
+            continue;
         }
-        for (const auto& mission : level->Missions()) {
-            texts.insert(texts.end(),
-                         {mission->description, mission->objectLocalization, mission->locationLocalization});
-        }
-        for (const LocalizedString& text : texts) ExpectInEveryLanguage(text, name);
+        Localization::SetTableProvider(std::make_shared<SecretFilesTableProvider>(*file->localizationFile, file->name));
+        const auto level = LevelJsonDeserializer::CreateLevelModelFromJson(file->levelFile->Text);
+        level->SetLocalizationTable(file->name);
+        ExpectSoundPuzzle(file->name, *level);
+        ExpectLevelTexts(file->name, *level);
+        ExpectDifferentChoices(file->name, *level);
     }
 }
