@@ -128,9 +128,10 @@ TEST_F(SecretFilesTest, ValidationNamesWhatAFileLacks) {
     file.name = "Bad_1";
     EXPECT_FALSE(SecretFilesSystem::Validate(&file));
     EXPECT_TRUE(TestLog::Take("level file is null: Bad_1"));
-    file.levelFile = {"bad.json", R"({"n_columns": 2, "n_rows": 1, "clue_validations": []})"};
+    file.levelFile = {"bad.json", "[]"};
     EXPECT_FALSE(SecretFilesSystem::Validate(&file));
-    EXPECT_TRUE(TestLog::Take("No clues found in secret file: Bad_1"));
+    EXPECT_TRUE(TestLog::Take("Failed to create level model from secret file: Bad_1"));
+    TestLog::Take(""); // the level reader's own account
 }
 
 } // namespace

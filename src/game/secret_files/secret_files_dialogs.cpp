@@ -36,8 +36,7 @@ Task<> InfoModal::Show() {
 
 WebRedirectModal::WebRedirectModal(Ref<Element> root, Callback onConfirm, Callback onCancel)
     : BaseModal(root, std::move(onConfirm), std::move(onCancel)) {
-    _okButton = WireAnswer(*this, root->Find("RedirectConfirmBtn"), &BaseModal::OnConfirm);
-    _cancelButton = WireAnswer(*this, root->Find("RedirectCancelBtn"), &BaseModal::OnCancel);
+    WireButtons(root->Find("RedirectConfirmBtn"), root->Find("RedirectCancelBtn"));
 }
 
 SecretFilesDialogs::SecretFilesDialogs(Element& root)
