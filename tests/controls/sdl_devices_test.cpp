@@ -56,6 +56,14 @@ TEST_F(SdlDevicesTest, ATouchIsNotAlsoAMouseClick) {
     EXPECT_EQ(input->CurrentPosition(), Vec2(960, 810));
 }
 
+TEST_F(SdlDevicesTest, PointersAllowForTheBarsBesideAStretchedPicture) {
+    devices.Margin = {240, 0};
+    Send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 300, .y = 0}});
+    EXPECT_EQ(input->CurrentPosition(), Vec2(60.5f, 1079.5f));
+    Send({.tfinger = {.type = SDL_FINGERDOWN, .touchId = 3, .fingerId = 99, .x = 0.25f, .y = 0.25f}});
+    EXPECT_EQ(input->CurrentPosition(), Vec2(360, 810));
+}
+
 TEST_F(SdlDevicesTest, GamepadsAndJoysticksComeAndGo) {
     const struct {
         SDL_JoystickType Type;

@@ -231,12 +231,12 @@ TEST_F(RenderTest, OnlyAChangedFrameIsDrawnAndOnlyUndrawnPicturesAreFreed) {
         return list.Triangles();
     };
 
-    EXPECT_TRUE(renderer.Present(frameOf({kept, dropped}), 0));
-    EXPECT_FALSE(renderer.Present(frameOf({kept, dropped}), 1));
-    EXPECT_TRUE(renderer.Present(frameOf({kept}), 2));
-    EXPECT_FALSE(renderer.Present(frameOf({kept}), 100));
+    EXPECT_TRUE(renderer.Present(frameOf({kept, dropped}), renderer.OutputSize(), 0));
+    EXPECT_FALSE(renderer.Present(frameOf({kept, dropped}), renderer.OutputSize(), 1));
+    EXPECT_TRUE(renderer.Present(frameOf({kept}), renderer.OutputSize(), 2));
+    EXPECT_FALSE(renderer.Present(frameOf({kept}), renderer.OutputSize(), 100));
     renderer.Invalidate();
-    EXPECT_TRUE(renderer.Present(frameOf({kept}), 101));
+    EXPECT_TRUE(renderer.Present(frameOf({kept}), renderer.OutputSize(), 101));
 
     // Only a picture that was freed is read again.
     AddPicture("kept", {8, 8}, BLUE);

@@ -84,7 +84,7 @@ void SdlDevices::OnMouse(const SDL_Event& event) {
 
     const auto moveTo = [this](int x, int y) {
         // The middle of the pixel, so that the top row is still on the screen once y is turned over.
-        const Vec2 pixel = (Vec2(x, y) + 0.5f) * PixelsPerPoint;
+        const Vec2 pixel = (Vec2(x, y) + 0.5f) * PixelsPerPoint - Margin;
         mousePosition = {pixel.x, Screen::Size().y - pixel.y};
     };
 
@@ -119,7 +119,8 @@ void SdlDevices::OnFinger(const SDL_Event& event) {
     if (finger == fingers.end()) return;
 
     const auto what = event.type == SDL_FINGERDOWN ? Down : event.type == SDL_FINGERUP ? Up : Move;
-    Devices::ReportPointer({what, finger->second, 0, Vec2(touch.x, 1 - touch.y) * Screen::Size()});
+    const Vec2 position = Vec2(touch.x, 1 - touch.y) * (Screen::Size() + 2.0f * Margin) - Margin;
+    Devices::ReportPointer({what, finger->second, 0, position});
     if (what == Up) fingers.erase(finger);
 }
 

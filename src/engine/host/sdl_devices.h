@@ -13,6 +13,8 @@ class SdlDevices {
 public:
     /// Pixels for each unit of a mouse position: more than 1 in a window of a dense display.
     Vec2 PixelsPerPoint{1, 1};
+    /// Pixels of black on either side of a picture that has not the window's shape.
+    Vec2 Margin{0, 0};
 
     /// Ignores events of other kinds.
     void Translate(const SDL_Event& event);

@@ -63,7 +63,7 @@ void SdlHost::PollDevices() {
 void SdlHost::Present(std::span<const std::shared_ptr<const Sprite::Picture>> preloads) {
     Renderer& renderer = window.GetRenderer();
     for (const auto& picture : preloads) renderer.Preload(picture, Time::RealNow());
-    if (!IsPaused() && renderer.Present(Drawn(), Time::RealNow())) pacer.NoteActivity();
+    if (!IsPaused() && renderer.Present(Drawn(), screenSize, Time::RealNow())) pacer.NoteActivity();
 }
 
 Bitmap SdlHost::Screenshot() {
@@ -87,9 +87,11 @@ DisplayMode SdlHost::CurrentDisplayMode() const {
 
 void SdlHost::SetResolution(int width, int height, bool fullscreen) {
     SDL_SetWindowFullscreen(window.Handle(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    const DisplayMode display = CurrentDisplayMode();
+    const bool isSmaller = width < display.Width || height < display.Height;
+    stretchedSize = fullscreen && isSmaller ? std::optional(glm::ivec2(width, height)) : std::nullopt;
     if (!fullscreen) {
-        // A saved size may come from a larger display.
-        const DisplayMode display = CurrentDisplayMode();
+        MeasureWindow();
         const glm::ivec2 wanted = Vec2(width, height) / devices.PixelsPerPoint;
         const glm::ivec2 size = glm::max(glm::min(wanted, {display.Width, display.Height}), LEAST_SIZE);
         const int centered = SDL_WINDOWPOS_CENTERED_DISPLAY(SDL_GetWindowDisplayIndex(window.Handle()));
@@ -98,6 +100,7 @@ void SdlHost::SetResolution(int width, int height, bool fullscreen) {
         SDL_SetWindowPosition(window.Handle(), centered, centered);
     }
     MeasureWindow();
+    window.GetRenderer().Invalidate();
 }
 
 std::string SdlHost::Clipboard() const {
@@ -135,6 +138,11 @@ void SdlHost::ShowIcon() {
 void SdlHost::MeasureWindow() {
     glm::ivec2 points;
     SDL_GetWindowSize(window.Handle(), &points.x, &points.y);
-    screenSize = glm::max(window.GetRenderer().OutputSize(), 1);
-    devices.PixelsPerPoint = Vec2(screenSize) / Vec2(glm::max(points, 1));
+    const Renderer& renderer = window.GetRenderer();
+    const glm::ivec2 output = glm::max(renderer.OutputSize(), 1);
+    screenSize = stretchedSize.value_or(output);
+
+    const Vec2 wholeWindow = Vec2(output) * Vec2(screenSize) / renderer.AreaOf(screenSize).Size();
+    devices.PixelsPerPoint = wholeWindow / Vec2(glm::max(points, 1));
+    devices.Margin = (wholeWindow - Vec2(screenSize)) * 0.5f;
 }

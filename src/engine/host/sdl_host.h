@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/host/frame_pacer.h"
@@ -30,7 +31,7 @@ public:
     bool IsHandheld() const override { return false; }
     bool IsFullscreen() const override;
     DisplayMode CurrentDisplayMode() const override;
-    /// Full screen is always at the display's own resolution.
+    /// Full screen leaves the display's mode alone: a smaller picture is stretched to fit it.
     void SetResolution(int width, int height, bool fullscreen) override;
     Bitmap Screenshot() override;
 
@@ -49,6 +50,8 @@ private:
     Identity identity;
     SdlWindow window;
     glm::ivec2 screenSize{1, 1};
+    /// Of the picture, while it is stretched over a full screen.
+    std::optional<glm::ivec2> stretchedSize;
     FramePacer pacer;
     FramePacer::Clock::time_point frameStart;
 };

@@ -19,7 +19,7 @@ Rect SteppedHost::SafeArea() const {
 
 void SteppedHost::SetResolution(int width, int height, bool fullscreen) {
     Fullscreen = fullscreen;
-    Size = fullscreen ? glm::ivec2(Display.Width, Display.Height) : glm::ivec2(width, height);
+    Size = {width, height};
 }
 
 Bitmap SteppedHost::Screenshot() {

@@ -31,12 +31,23 @@ glm::ivec2 Renderer::OutputSize() const {
     return size;
 }
 
-bool Renderer::Present(const Mesh& mesh, double now) {
+Rect Renderer::AreaOf(glm::ivec2 size) const {
+    const Vec2 output = glm::max(OutputSize(), 1);
+    const Vec2 fitted = Vec2(size) * std::min(output.x / size.x, output.y / size.y);
+    return Rect::FromCorners((output - fitted) * 0.5f, (output + fitted) * 0.5f);
+}
+
+bool Renderer::Present(const Mesh& mesh, glm::ivec2 size, double now) {
     const bool draws = isStale || mesh != shown || textures.HasBetterSizes();
     if (draws) {
         shown = mesh;
         isStale = false;
-        Draw(mesh, TextureCache::Resizing::ShowOtherSize, now);
+        if (size == OutputSize()) {
+            canvas.reset();
+            Draw(mesh, TextureCache::Resizing::ShowOtherSize, now);
+        } else {
+            DrawStretched(mesh, size, now);
+        }
         SDL_RenderPresent(renderer.get());
     }
     textures.Evict(now);
@@ -44,9 +55,7 @@ bool Renderer::Present(const Mesh& mesh, double now) {
 }
 
 Bitmap Renderer::Capture(const Mesh& mesh, glm::ivec2 size, double now) {
-    const auto target =
-        OwnOrThrow(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
-                   "Cannot capture the screen");
+    const auto target = CreateTarget(size);
     // Destroying the texture makes the window the target again.
     if (SDL_SetRenderTarget(renderer.get(), target.get()) != 0) ThrowSdlError("Cannot capture the screen");
     isStale = true;
@@ -59,6 +68,28 @@ Bitmap Renderer::Capture(const Mesh& mesh, glm::ivec2 size, double now) {
     }
     textures.Evict(now);
     return bitmap;
+}
+
+SdlHandle<SDL_Texture> Renderer::CreateTarget(glm::ivec2 size) {
+    return OwnOrThrow(
+        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
+        "Cannot draw off the screen");
+}
+
+void Renderer::DrawStretched(const Mesh& mesh, glm::ivec2 size, double now) {
+    if (!canvas || canvasSize != size) {
+        canvas = CreateTarget(size);
+        canvasSize = size;
+        SDL_SetTextureScaleMode(canvas.get(), SDL_ScaleModeLinear);
+    }
+    SDL_SetRenderTarget(renderer.get(), canvas.get());
+    Draw(mesh, TextureCache::Resizing::ShowOtherSize, now);
+    SDL_SetRenderTarget(renderer.get(), nullptr);
+
+    const Rect area = AreaOf(size);
+    const SDL_FRect destination{area.X, area.Y, area.Width, area.Height};
+    SDL_RenderClear(renderer.get());
+    SDL_RenderCopyF(renderer.get(), canvas.get(), nullptr, &destination);
 }
 
 void Renderer::Draw(const Mesh& mesh, TextureCache::Resizing resizing, double now) {

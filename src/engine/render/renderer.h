@@ -13,8 +13,10 @@ public:
     /// In pixels.
     glm::ivec2 OutputSize() const;
 
+    /// Where a frame of that size appears in the window: in the middle, as large as fits.
+    Rect AreaOf(glm::ivec2 size) const;
     /// Shows the frame, unless the window shows it already. Answers whether it drew. `now` is in real seconds.
-    bool Present(const Mesh& mesh, double now);
+    bool Present(const Mesh& mesh, glm::ivec2 size, double now);
     /// The window's content has been lost: the next frame is drawn whatever it holds.
     void Invalidate() { isStale = true; }
 
@@ -27,10 +29,15 @@ public:
     int DrawCalls() const { return drawCalls; }
 
 private:
+    SdlHandle<SDL_Texture> CreateTarget(glm::ivec2 size);
+    void DrawStretched(const Mesh& mesh, glm::ivec2 size, double now);
     void Draw(const Mesh& mesh, TextureCache::Resizing resizing, double now);
 
     SdlHandle<SDL_Renderer> renderer;
     TextureCache textures;
+    /// What a frame of another size than the window's is drawn on first.
+    SdlHandle<SDL_Texture> canvas;
+    glm::ivec2 canvasSize{0, 0};
     Mesh shown;
     bool isStale = true;
     int drawCalls = 0;
