@@ -132,6 +132,21 @@ TEST_F(SecretFilesTest, ValidationNamesWhatAFileLacks) {
     EXPECT_FALSE(SecretFilesSystem::Validate(&file));
     EXPECT_TRUE(TestLog::Take("Failed to create level model from secret file: Bad_1"));
     TestLog::Take(""); // the level reader's own account
+
+    const auto sound =
+        nlohmann::json::parse(Assets::Load<SecretFileModel>("secret_files/SecretFile_01.json")->levelFile->Text);
+    file.levelFile->Text = sound.dump();
+    EXPECT_TRUE(SecretFilesSystem::Validate(&file));
+    const std::pair<nlohmann::json, std::string> lacks[] = {
+        {{{"clue_validations", nlohmann::json::array()}, {"n_clues", 0}}, "No clues found in secret file: Bad_1"},
+        {{{"solution", nlohmann::json::object()}}, "No solution table found in secret file: Bad_1"}};
+    for (const auto& [change, message] : lacks) {
+        nlohmann::json level = sound;
+        level.update(change);
+        file.levelFile->Text = level.dump();
+        EXPECT_FALSE(SecretFilesSystem::Validate(&file));
+        EXPECT_TRUE(TestLog::Take(message));
+    }
 }
 
 } // namespace

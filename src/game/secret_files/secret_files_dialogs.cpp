@@ -6,17 +6,6 @@
 #include "game/platform/web_service.h"
 #include "game/sound/audio_bindings.h"
 
-namespace {
-
-Ref<Element> WireAnswer(BaseModal& modal, Ref<Element> button, void (BaseModal::*answer)()) {
-    if (!button) return nullptr;
-    button->On<ClickEvent>().Add(&modal, answer);
-    button->On<PointerEnterEvent>().Add(&modal, &BaseModal::OnButtonHover);
-    return button;
-}
-
-} // namespace
-
 bool IsGamepadActive() {
     const Ref<InputManager> input = InputManager::Instance();
     return input && input->IsGamepad();
@@ -25,8 +14,7 @@ bool IsGamepadActive() {
 InfoModal::InfoModal(Ref<Element> root, Callback onClose, Callback onLink)
     : BaseModal(root, std::move(onLink), std::move(onClose)) {
     visibilityClassName = "hidden";
-    _okButton = WireAnswer(*this, root->Find("InfoOkBtn"), &BaseModal::OnCancel);
-    _linkButton = WireAnswer(*this, root->Find("InfoPopupLink"), &BaseModal::OnConfirm);
+    WireButtons(root->Find("InfoPopupLink"), root->Find("InfoOkBtn"));
 }
 
 Task<> InfoModal::Show() {

@@ -9,9 +9,6 @@ public:
 
     /// Takes the focus only from a gamepad.
     Task<> Show() override;
-
-private:
-    Ref<Element> _linkButton;
 };
 
 /// Asks before the codes page is opened in the browser.

@@ -56,7 +56,7 @@ void BaseModal::WireButtons(Ref<Element> okButton, Ref<Element> cancelButton) {
     };
     _okButton = okButton;
     _cancelButton = cancelButton;
-    wire(*_okButton, &BaseModal::OnConfirm);
+    if (_okButton) wire(*_okButton, &BaseModal::OnConfirm);
     if (_cancelButton) wire(*_cancelButton, &BaseModal::OnCancel);
 }
 

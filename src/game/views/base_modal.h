@@ -53,7 +53,7 @@ public:
     bool JustClosed() const;
 
 protected:
-    /// Makes a click on either its answer. A dialog may have no cancel button.
+    /// Makes a click on either its answer. Either may be missing.
     void WireButtons(Ref<Element> okButton, Ref<Element> cancelButton = nullptr);
     Task<> FocusRoutine();
 
