@@ -30,6 +30,8 @@ public:
     std::unique_ptr<Player> Hands;
     /// How long any wait may take, in the game's seconds.
     float Timeout = 20;
+    /// May be empty.
+    std::function<void()> BeforeFrame;
 
     bool IsRunning() const { return engine != nullptr; }
     void Start();

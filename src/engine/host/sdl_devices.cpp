@@ -10,13 +10,25 @@
 
 namespace {
 
-const std::map<SDL_Keycode, const char*> KEY_NAMES{
-    {SDLK_RETURN, "enter"},      {SDLK_KP_ENTER, "numpadEnter"}, {SDLK_ESCAPE, "escape"},
-    {SDLK_AC_BACK, "escape"},    {SDLK_LEFT, "leftArrow"},       {SDLK_RIGHT, "rightArrow"},
-    {SDLK_UP, "upArrow"},        {SDLK_DOWN, "downArrow"},       {SDLK_PAGEUP, "pageUp"},
-    {SDLK_PAGEDOWN, "pageDown"}, {SDLK_LSHIFT, "leftShift"},     {SDLK_RSHIFT, "rightShift"},
-    {SDLK_LCTRL, "leftCtrl"},    {SDLK_RCTRL, "rightCtrl"},      {SDLK_LALT, "leftAlt"},
-    {SDLK_RALT, "rightAlt"},     {SDLK_BACKQUOTE, "backquote"},  {SDLK_PRINTSCREEN, "printScreen"}};
+const std::map<SDL_Keycode, const char*> KEY_NAMES{{SDLK_RETURN, "enter"},
+                                                   {SDLK_KP_ENTER, "numpadEnter"},
+                                                   {SDLK_ESCAPE, "escape"},
+                                                   {SDLK_AC_BACK, "escape"},
+                                                   {SDLK_LEFT, "leftArrow"},
+                                                   {SDLK_RIGHT, "rightArrow"},
+                                                   {SDLK_UP, "upArrow"},
+                                                   {SDLK_DOWN, "downArrow"},
+                                                   {SDLK_PAGEUP, "pageUp"},
+                                                   {SDLK_PAGEDOWN, "pageDown"},
+                                                   {SDLK_LSHIFT, "leftShift"},
+                                                   {SDLK_RSHIFT, "rightShift"},
+                                                   {SDLK_LCTRL, "leftCtrl"},
+                                                   {SDLK_RCTRL, "rightCtrl"},
+                                                   {SDLK_LALT, "leftAlt"},
+                                                   {SDLK_RALT, "rightAlt"},
+                                                   {SDLK_BACKQUOTE, "backquote"},
+                                                   {SDLK_PRINTSCREEN, "printScreen"},
+                                                   {SDLK_KP_MULTIPLY, "numpadMultiply"}};
 
 // In the order of SDL_GameControllerButton.
 constexpr std::array CONTROLLER_BUTTONS{"buttonSouth",     "buttonEast",   "buttonWest",    "buttonNorth",

@@ -15,10 +15,18 @@ std::vector<Component*> awakeComponents;
 std::string sceneName;
 std::optional<std::string> requestedScene;
 
+Asset<SceneTemplate> TemplateOf(const std::string& scene) {
+    return Assets::Load<SceneTemplate>("scenes/" + scene + ".json");
+}
+
 } // namespace
 
 void Scene::Load(std::string name) {
     requestedScene = std::move(name);
+}
+
+void Scene::Add(const std::string& name) {
+    if (const auto sceneTemplate = TemplateOf(name)) sceneTemplate->Instantiate();
 }
 
 const std::string& Scene::Name() {
@@ -53,7 +61,7 @@ void Scene::LoadRequestedScene() {
 
     // Built aside and asleep, so that a bad file costs nothing.
     const std::vector<SceneObject*> previous = Root().children;
-    const auto sceneTemplate = Assets::Load<SceneTemplate>("scenes/" + name + ".json");
+    const auto sceneTemplate = TemplateOf(name);
     const Ref<SceneObject> scene = sceneTemplate ? sceneTemplate->InstantiateAsleep() : nullptr;
     if (!scene) return;
 

@@ -12,6 +12,8 @@ public:
     /// Replaces the scene with content/scenes/NAME.json as the next frame begins. If that file is
     /// bad, the error is logged and the present scene stays.
     static void Load(std::string name);
+    /// Adds the objects of that scene to the present one, at once.
+    static void Add(const std::string& name);
     static const std::string& Name();
 
     static Ref<SceneObject> Create(std::string name, SceneObject* parent = nullptr);
