@@ -38,7 +38,11 @@ def main(arguments):
     if arguments[:1] == ["--sheet"]:
         Path(arguments[1]).write_text(sheet())
         return
-    for name in arguments or sorted(file.stem for file in (Path(__file__).parent / "sets").glob("*.py")):
+    known = sorted(file.stem for file in (Path(__file__).parent / "sets").glob("*.py"))
+    if unknown := set(arguments) - set(known):
+        sys.exit(f"{__doc__}\nThere is no set {min(unknown)}; there are: {' '.join(known)}")
+    # The cases go last, because a level's card shows pictures of the other sets.
+    for name in sorted(arguments or known, key=lambda name: name.startswith("case")):
         importlib.import_module(f"sets.{name}").draw()
 
 

@@ -41,15 +41,13 @@ from pathlib import Path
 from string import Template
 
 from logic import CONNECTIVES, Constraint, deduced_solution, pick_clues
-from source import LANGUAGES, Source, SourceError
+from source import LANGUAGES, ROOT, Source, SourceError, translations
 
 HERE = Path(__file__).resolve().parent
-ROOT = HERE.parents[1]
 MAX_DIFFICULTY = 5
-DEFAULT_TASK = {
-    "en": "Fill in the table so that every clue holds.",
-    "es": "Completa la tabla de modo que se cumplan todas las pistas.",
-}
+DEFAULT_TASK = translations(
+    "Fill in the table so that every clue holds. | Completa la tabla de modo que se cumplan todas las pistas."
+)
 
 
 def column_key(column):

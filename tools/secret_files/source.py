@@ -1,11 +1,15 @@
 """Reads the hand-written source of a secret file. The format is described in author.py."""
 
+import json
 import re
 from dataclasses import dataclass
+from pathlib import Path
 
 from logic import CONNECTIVES, Clause, Grid
 
-LANGUAGES = ("en", "es")
+ROOT = Path(__file__).resolve().parents[2]
+LANGUAGES = json.loads((ROOT / "content/strings/locales.json").read_text(encoding="utf-8"))["locales"]
+MAX_CODE_LENGTH = 16  # all that the game's text field takes
 MAX_CHOICE_LENGTH = 14
 CONNECTIVE_WORDS = {"and": "AND", "xor": "XOR", "implies": "IMPLIES", "not_both": "NOR"}
 TEXT_FIELDS = ("title", "notes", "task", "closing")
@@ -29,11 +33,11 @@ class Clue:
 
 
 def translations(text):
-    """Splits 'English | Spanish' by language; a text without a bar serves for both."""
+    """Splits 'English | Spanish' by language; the first part serves for the languages that have none."""
     parts = [part.strip() for part in text.split("|")]
     if len(parts) > len(LANGUAGES) or not all(parts):
-        raise SourceError("expected 'English | Spanish'")
-    return dict(zip(LANGUAGES, parts * len(LANGUAGES)))
+        raise SourceError(f"expected '{' | '.join(LANGUAGES)}'")
+    return dict(zip(LANGUAGES, parts + parts[:1] * len(LANGUAGES)))
 
 
 class Source:
@@ -66,6 +70,8 @@ class Source:
         if field == "difficulty":
             self.difficulty = int(value)
         elif field in ("code", "exact code"):
+            if len(value) > MAX_CODE_LENGTH:
+                raise SourceError(f"a code has at most {MAX_CODE_LENGTH} characters")
             self.code, self.any_case = value, field == "code"
         elif field in TEXT_FIELDS:
             self.texts[field] = translations(value)

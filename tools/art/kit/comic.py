@@ -98,7 +98,8 @@ class Comic:
               f'{{\n  "name": "Case{self.case}{self.moment.title()}",\n  "template": "./parts.json#comic",\n  "children": [\n'
               f'    {{"name": "Page", "children": [\n{panels},\n      {{"template": "./parts.json#black"}}\n    ]}}\n  ]\n}}\n')
 
-        level, trigger = (0, "LevelStart") if self.moment == "opening" else (4, "LevelEnd")
+        levels = json.loads((CONTENT / "cases" / f"case_{self.case}" / "case.json").read_text())["levels"]
+        level, trigger = (0, "LevelStart") if self.moment == "opening" else (len(levels) - 1, "LevelEnd")
         entry = {"caseIndex": self.case - 1, "levelIndex": level, "trigger": trigger, "cutsceneTemplate": f"cutscenes/{self.name}.json"}
         registry = json.loads((folder / "registry.json").read_text())
         others = [other for other in registry["entries"] if other["cutsceneTemplate"] != entry["cutsceneTemplate"]]
