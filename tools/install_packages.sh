@@ -10,9 +10,10 @@ fi
 
 missing=()
 for section in "$@"; do
-    while read -r package; do
+    packages=$(awk -v head="[$section]" '/^\[/ { inside = ($0 == head); next } inside && NF && !/^#/ { print $1 }' "$list")
+    for package in $packages; do
         [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
-    done < <(awk -v head="[$section]" '/^\[/ { inside = ($0 == head); next } inside && NF && !/^#/ { print $1 }' "$list")
+    done
 done
 ((${#missing[@]})) || exit 0
 

@@ -25,7 +25,7 @@ Ref<Element> InterfaceTest::Show(std::string_view elements, std::string_view rul
     return object->Get<UiDocument>()->Root();
 }
 
-std::string InterfaceTest::FocusedName() {
+std::string FocusedName() {
     const Ref<Element> focused = UiInput::FocusedElement();
     return focused ? focused->Name() : "";
 }

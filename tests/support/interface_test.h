@@ -5,6 +5,9 @@
 #include "engine/ui/ui_input.h"
 #include "support/engine_test.h"
 
+/// Empty when nothing has the focus.
+std::string FocusedName();
+
 /// An engine with documents on its screen, and a player's hands. Each gesture takes the frames that it needs.
 class InterfaceTest : public EngineTest {
 protected:
@@ -23,8 +26,6 @@ protected:
         return nullptr;
     }
     Vec2 CenterOf(std::string_view query) { return Find(query)->WorldBound().Center(); }
-    /// Empty when nothing has the focus.
-    static std::string FocusedName();
 
     /// Points are pixels from the top left: panel units, on the usual screen.
     void Point(PointerSample::Kind what, Vec2 point, int pointerId = PointerSample::MOUSE_ID);

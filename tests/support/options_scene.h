@@ -7,6 +7,7 @@
 #include "game/menus/options_view.h"
 #include "game/views/ui_system.h"
 #include "support/engine_test.h"
+#include "support/interface_test.h"
 #include "support/start_save_manager.h"
 
 /// The shipped options, pause and bug report screens on a view stack of their own, and a gamepad.
@@ -59,9 +60,5 @@ protected:
     /// What a selector of the options shows.
     static std::string Shown(std::string_view selector) {
         return Options()->Root()->Find(selector)->Find<Label>()->Text();
-    }
-    static std::string FocusedName() {
-        const Ref<Element> focused = UiInput::FocusedElement();
-        return focused ? focused->Name() : "";
     }
 };

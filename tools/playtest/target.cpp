@@ -4,6 +4,8 @@
 #include <regex>
 
 #include "engine/core/application.h"
+#include "engine/core/unicode.h"
+#include "engine/render/rich_text.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_document.h"
@@ -13,11 +15,6 @@ namespace Playtest {
 namespace {
 
 constexpr float FAINTEST_VISIBLE = 0.05f;
-
-std::string WithoutMarkup(const std::string& text) {
-    static const std::regex TAG("</?(b|i|color|style)(=[^>]*)?>");
-    return text.find('<') == text.npos ? text : std::regex_replace(text, TAG, "");
-}
 
 template <class Node, class Test>
 void CollectBelow(Node& parent, const Test& test, std::vector<Ref<Node>>& found) {
@@ -144,7 +141,7 @@ Rect ScreenBounds(const Element& element) {
 std::vector<std::string> TextsOf(Element& element) {
     std::vector<std::string> texts;
     for (const auto& label : element.FindAll<Label>()) {
-        if (label->IsShown()) texts.push_back(WithoutMarkup(label->Text()));
+        if (label->IsShown()) texts.push_back(Unicode::Encode(RichText::Parse(label->Text()).Characters));
     }
     return texts;
 }

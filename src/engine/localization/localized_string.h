@@ -13,8 +13,8 @@ struct TextArgument;
 /// Names an entry of a string table, with the arguments that fill its placeholders:
 /// {0}, {name}, {group.variable} and {0:plural:one cell|{} cells}.
 struct LocalizedString {
-    LocalizedString() = default;
-    LocalizedString(std::string table, std::string key) : Table(std::move(table)), Key(std::move(key)) {}
+    LocalizedString();
+    LocalizedString(std::string table, std::string key);
 
     std::string Table;
     std::string Key;
@@ -39,6 +39,11 @@ struct TextArgument {
     /// Used instead of Text unless it is empty.
     LocalizedString Localized;
 };
+
+// Defined down here because a vector may not be used before its element type is complete.
+inline LocalizedString::LocalizedString() = default;
+inline LocalizedString::LocalizedString(std::string table, std::string key)
+    : Table(std::move(table)), Key(std::move(key)) {}
 
 /// "Table/key"
 void FromData(const Data& data, LocalizedString& text);

@@ -75,9 +75,9 @@ std::shared_ptr<SDL_Texture> Atlas::Allocate(glm::ivec2 size, glm::ivec2& at) {
     if (!best || (best->height > 2 * size.y && hasRoomForShelf)) {
         if (!hasRoomForShelf) {
             newest = CreateTexture({pageSide, pageSide});
-            Upload(
-                *newest, {0, 0},
-                {{WHITE_SIDE, WHITE_SIDE}, std::vector<std::uint8_t>(WHITE_SIDE * WHITE_SIDE * Bitmap::CHANNELS, 255)});
+            Upload(*newest, {0, 0},
+                   {{WHITE_SIDE, WHITE_SIDE},
+                    std::vector<std::uint8_t>(std::size_t{WHITE_SIDE} * WHITE_SIDE * Bitmap::CHANNELS, 255)});
             std::erase_if(pages, [](const auto& page) { return page.expired(); });
             pages.push_back(newest);
             nextTop = WHITE_SIDE;

@@ -29,7 +29,7 @@ Clip Babble(const Clip& sheet, int cells, int syllables, float gap, std::mt19937
         for (const float sample : Syllable(sheet, cells, cell)) line.Samples.push_back(sample * stress);
         startsWord = std::bernoulli_distribution(WORD_END_CHANCE)(random);
         const float pause = gap + (startsWord ? WORD_GAP : 0);
-        line.Samples.resize(line.Samples.size() + std::lround(pause * sheet.Rate) * Clip::CHANNELS);
+        line.Samples.resize(line.Samples.size() + std::lround(pause * float(sheet.Rate)) * Clip::CHANNELS);
         // Never the same syllable twice running: that sounds like a stuck record.
         if (cells > 1) cell = (cell + std::uniform_int_distribution(1, cells - 1)(random)) % cells;
     }

@@ -17,7 +17,7 @@ SoundFile::SoundFile(std::filesystem::path filePath) : path(std::move(filePath))
 }
 
 Clip SoundFile::Read(int frames) {
-    std::vector<float> decoded(frames * channels);
+    std::vector<float> decoded(std::size_t(frames) * channels);
     const sf_count_t read = sf_readf_float(file.get(), decoded.data(), frames);
     position += read;
     if (read < frames && position < length) Fail("it is cut short");

@@ -17,9 +17,10 @@ void BlankComments(std::string& text, std::string_view file) {
         if (close == NOWHERE) {
             Log::Error("{}: this comment never ends", SourceText{text, file}.PlaceOf(text.data() + start));
         }
-        const auto end = close == NOWHERE ? text.end() : text.begin() + close + 2;
-        std::replace_if(
-            text.begin() + start, end, [](char c) { return c != '\n'; }, ' ');
+        const std::size_t end = close == NOWHERE ? text.size() : close + 2;
+        for (; start < end; ++start) {
+            if (text[start] != '\n') text[start] = ' ';
+        }
     }
 }
 

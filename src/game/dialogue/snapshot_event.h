@@ -16,6 +16,7 @@ public:
         std::erase_if(subscriptions, [&](const auto& it) { return it->owner == owner && it->method == IdOf(method); });
     }
 
+    // NOLINTNEXTLINE(bugprone-derived-method-shadowing-base-method)
     void RemoveAll(const Tracked* owner) {
         std::erase_if(subscriptions, [&](const auto& it) { return it->owner == owner; });
     }

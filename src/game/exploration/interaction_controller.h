@@ -21,7 +21,7 @@ public:
 
     bool IsAvailable() const { return isAvailable; }
     /// Whether it may start interactions, whatever its indicator shows. Hides the component's switch of this name.
-    bool IsEnabled() const { return mayStart; }
+    bool IsEnabled() const { return mayStart; } // NOLINT(bugprone-derived-method-shadowing-base-method)
     void EnableInteraction() { mayStart = true; }
     void DisableInteraction() { mayStart = false; }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/index_of.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/particle_burst.h"
 #include "engine/ui/element_tweens.h"
@@ -70,8 +71,7 @@ int CluePanel::TotalPages() const {
 }
 
 int CluePanel::GetCaseSlotIndex(int clueIndex) const {
-    const auto found = std::ranges::find(Slots(), clueIndex, &CaseSlot::clueIndex);
-    return found == Slots().end() ? -1 : static_cast<int>(found - Slots().begin());
+    return IndexOf(Slots(), clueIndex, &CaseSlot::clueIndex);
 }
 
 std::string CluePanel::CounterText() const {
@@ -110,7 +110,7 @@ void CluePanel::UpdateClueValidationStatus(const std::map<int, ClueValidationSta
 Task<> CluePanel::AutoSortAnimationRoutine(std::vector<CaseSlot> reordered, std::function<void()> commit) {
     std::vector<Ref<Element>> leaving;
     std::vector<Ref<Element>> arriving;
-    for (int position = 0; position < std::min<int>(GetCluesPerPage(), std::ssize(cards)); ++position) {
+    for (int position = 0; position < std::min(GetCluesPerPage(), int(cards.size())); ++position) {
         const int slot = FirstSlotOnPage() + position;
         if (ClueAt(Slots(), slot) == ClueAt(reordered, slot)) continue;
         leaving.push_back(cards[position].Item);

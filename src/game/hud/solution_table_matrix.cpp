@@ -2,15 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/index_of.h"
 #include "engine/ui/element_tweens.h"
 #include "game/puzzle/constants.h"
 
 namespace {
-int IndexOf(const std::vector<std::string>& keys, const std::string& key) {
-    const auto found = std::ranges::find(keys, key);
-    return found == keys.end() ? -1 : static_cast<int>(found - keys.begin());
-}
-
 const DropdownFieldData& KeysOf(const DropdownField& cell) {
     return std::any_cast<const DropdownFieldData&>(cell.UserData);
 }

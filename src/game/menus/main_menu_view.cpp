@@ -150,14 +150,14 @@ Tween MainMenuView::PlayEntrance() {
 
     const Sequence entrance;
     for (std::size_t k = 0; k < backgroundLayers.size(); ++k) {
-        entrance.Insert(0.05f * k, FadeTo(backgroundLayers[k], 1, 0.8f + 0.1f * k));
+        entrance.Insert(0.05f * float(k), FadeTo(backgroundLayers[k], 1, 0.8f + 0.1f * float(k)));
     }
     entrance.Insert(0.3f, ScaleTo(logoElement, 1.1f, 0.5f, Ease::OutBack))
         .Insert(0.3f, FadeTo(logoElement, 1, 0.4f))
         .Insert(0.8f, ScaleTo(logoElement, 1.0f, 0.3f));
     for (std::size_t k = 0; k < menuButtons.size(); ++k) {
         const Ref<Element> button = menuButtons[k];
-        const float start = 0.3f + 0.05f * k;
+        const float start = 0.3f + 0.05f * float(k);
         entrance.Insert(start, FadeTo(button, 1, 0.2f))
             .Insert(start, TranslateTo(button, {0, 0}, 0.2f))
             .InsertCallback(start + 0.2f, [this, button] { OnEntryArrived(*button); });

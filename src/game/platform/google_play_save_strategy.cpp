@@ -53,7 +53,7 @@ Task<SavedText> GooglePlaySaveStrategy::LoadAsync(std::string fileName) {
     SavedText text;
     try {
         if (_client) text = co_await Reconcile(fileName);
-    } catch (const std::exception&) {
+    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch)
         // Whatever went wrong, the local file still stands.
     }
     if (!text) text = co_await _local.LoadAsync(fileName);

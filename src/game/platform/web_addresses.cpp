@@ -10,9 +10,11 @@ namespace {
 
 std::string FileAddress(const std::filesystem::path& file) {
     std::string address = "file://";
-    for (const unsigned char byte : file.string()) {
-        const bool plain = (byte < 0x80 && std::isalnum(byte)) || std::string_view("/-._~").find(byte) != address.npos;
-        address += plain ? std::string(1, static_cast<char>(byte)) : fmt::format("%{:02X}", byte);
+    for (const char letter : file.string()) {
+        const auto byte = static_cast<unsigned char>(letter);
+        const bool plain =
+            (byte < 0x80 && std::isalnum(byte)) || std::string_view("/-._~").find(letter) != address.npos;
+        address += plain ? std::string(1, letter) : fmt::format("%{:02X}", byte);
     }
     return address;
 }

@@ -10,7 +10,7 @@
 /// A level file, member for member. The grid's keys are made from the counts, and all texts come from a string table.
 struct LevelJsonData {
     // Far above any real level, and far below what would exhaust time or memory.
-    static constexpr std::size_t MOST_BYTES = 256 * 1024;
+    static constexpr std::size_t MOST_BYTES = std::size_t{256} * 1024;
     static constexpr int MOST_COLUMNS = 64;
     static constexpr int MOST_ROWS = 64;
     static constexpr int MOST_CLUES = 1024;

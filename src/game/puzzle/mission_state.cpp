@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/index_of.h"
 #include "game/puzzle/mission_data.h"
 
 namespace {
@@ -26,8 +27,7 @@ MissionItemState* MissionState::GetMissionItemState(const MissionData& mission) 
 }
 
 int MissionState::GetMissionIndex(const MissionData& mission) const {
-    const auto item = std::ranges::find(missionItemStates, mission.id, &MissionItemState::missionId);
-    return item == missionItemStates.end() ? -1 : static_cast<int>(item - missionItemStates.begin());
+    return IndexOf(missionItemStates, mission.id, &MissionItemState::missionId);
 }
 
 int MissionState::GetMissionStage(const MissionData& mission) const {

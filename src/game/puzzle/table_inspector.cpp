@@ -1,5 +1,6 @@
 #include "game/puzzle/table_inspector.h"
 
+#include "engine/core/index_of.h"
 #include "game/puzzle/level_model.h"
 
 namespace {
@@ -12,9 +13,8 @@ bool Shows(const std::string* cell, const std::string& label, const std::string&
 
 int TableInspector::FindLabel(const std::vector<std::string>& keys, const std::string& label) const {
     // Keys first: labels nearly always are keys, and then no text needs looking up.
-    auto key = std::ranges::find(keys, label);
-    if (key == keys.end()) key = std::ranges::find(keys, label, [this](const auto& k) { return level.GetOption(k); });
-    return key == keys.end() ? -1 : static_cast<int>(key - keys.begin());
+    const int byKey = IndexOf(keys, label);
+    return byKey >= 0 ? byKey : IndexOf(keys, label, [this](const auto& key) { return level.GetOption(key); });
 }
 
 int TableInspector::ColumnCount() const {

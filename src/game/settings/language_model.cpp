@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/core/index_of.h"
+
 namespace {
 using Language = LanguageModel::LanguageItemModel;
 
-int IndexOf(const std::vector<Language>& list, const Language& language) {
-    const auto found = std::ranges::find(list, language);
-    return found == list.end() ? -1 : static_cast<int>(found - list.begin());
-}
 } // namespace
 
 void LanguageModel::LanguageItemModel::Read(const Data& data) {

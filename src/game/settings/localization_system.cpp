@@ -1,7 +1,6 @@
 #include "game/settings/localization_system.h"
 
-#include <algorithm>
-
+#include "engine/core/index_of.h"
 #include "engine/localization/localization.h"
 #include "engine/scene/scene_template.h"
 #include "game/menus/options_view.h"
@@ -16,9 +15,7 @@ VariablesGroup& CaseVariables() {
 }
 
 int SelectedLocaleIndex() {
-    const std::vector<std::string>& locales = Localization::AvailableLocales();
-    const auto found = std::ranges::find(locales, Localization::SelectedLocale());
-    return found == locales.end() ? -1 : static_cast<int>(found - locales.begin());
+    return IndexOf(Localization::AvailableLocales(), Localization::SelectedLocale());
 }
 } // namespace
 

@@ -39,7 +39,7 @@ std::string RunCipher(Direction direction, std::string_view key, std::string_vie
                                      ? "The data could not be encrypted."
                                      : "The encrypted data is damaged, or the key is wrong.");
     }
-    output.resize(static_cast<std::size_t>(body + tail));
+    output.resize(static_cast<std::size_t>(body) + tail);
     return output;
 }
 

@@ -32,3 +32,12 @@ CONTENT_CHECK(LanguagesHaveTheSameKeysAndPlaceholders) {
         }
     }
 }
+
+// The settings store a position, which must mean the same language in both lists.
+CONTENT_CHECK(LanguagesAreListedAlike) {
+    std::vector<std::string> listed;
+    for (const Data& language : Assets::Find("languages.json#languages").Items())
+        listed.push_back(language["locale"].As<std::string>());
+    if (listed != Localization::AvailableLocales())
+        Log::Error("languages.json and strings/locales.json must list the same locales in the same order.");
+}

@@ -55,7 +55,7 @@ void WaitForEnd(Driver& driver, const Arguments&) {
     driver.WaitUntil([] { return !Scene::FindFirst<ComicCutsceneDirector>(); }, "the cutscene is still playing");
 }
 
-const Commands commands{
+const Commands COMMANDS{
     {"cutscene play NAME", "previews content/cutscenes/NAME.json", Preview},
     {"cutscene page NUMBER", "waits until that page of the playing cutscene stands complete", WaitForPage},
     {"cutscene end", "waits until the cutscene has gone", WaitForEnd}};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/index_of.h"
 #include "engine/core/task.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
@@ -124,8 +125,7 @@ void DropdownField::SetValueWithoutNotify(std::string newValue) {
 }
 
 int DropdownField::Index() const {
-    const auto found = std::ranges::find(choices, value);
-    return found == choices.end() ? -1 : static_cast<int>(found - choices.begin());
+    return IndexOf(choices, value);
 }
 
 void DropdownField::SetIndex(int index) {
