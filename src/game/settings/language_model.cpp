@@ -7,7 +7,6 @@
 
 namespace {
 using Language = LanguageModel::LanguageItemModel;
-
 } // namespace
 
 void LanguageModel::LanguageItemModel::Read(const Data& data) {
