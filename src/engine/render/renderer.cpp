@@ -33,7 +33,7 @@ glm::ivec2 Renderer::OutputSize() const {
 
 Rect Renderer::AreaOf(glm::ivec2 size) const {
     const Vec2 output = glm::max(OutputSize(), 1);
-    const Vec2 fitted = Vec2(size) * std::min(output.x / size.x, output.y / size.y);
+    const Vec2 fitted = Vec2(size) * std::min(output.x / float(size.x), output.y / float(size.y));
     return Rect::FromCorners((output - fitted) * 0.5f, (output + fitted) * 0.5f);
 }
 

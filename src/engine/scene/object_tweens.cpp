@@ -8,14 +8,6 @@ Tween FieldTo(Ref<SceneObject> object, Field field, Vec3 end, float duration, Ea
     return Tween::To<Vec3>(
         object, [=] { return (*object).*field; }, [=](Vec3 value) { (*object).*field = value; }, end, duration, ease);
 }
-
-Tween ShakeField(Ref<SceneObject> object, Field field, float duration, Vec3 strength, int vibrato, float randomness) {
-    if (!object) return {};
-    const auto rest = std::make_shared<Vec3>();
-    return Tween::Shake(
-        object, [=] { *rest = (*object).*field; }, [=](Vec3 offset) { (*object).*field = *rest + offset; }, duration,
-        strength, vibrato, randomness);
-}
 } // namespace
 
 Tween MoveTo(Ref<SceneObject> object, Vec3 position, float duration, Ease ease) {
@@ -23,10 +15,6 @@ Tween MoveTo(Ref<SceneObject> object, Vec3 position, float duration, Ease ease) 
     return Tween::To<Vec3>(
         object, [=] { return object->Position(); }, [=](Vec3 value) { object->SetPosition(value); }, position, duration,
         ease);
-}
-
-Tween LocalMoveTo(Ref<SceneObject> object, Vec3 position, float duration, Ease ease) {
-    return FieldTo(object, &SceneObject::LocalPosition, position, duration, ease);
 }
 
 Tween ScaleTo(Ref<SceneObject> object, Vec3 scale, float duration, Ease ease) {
@@ -42,9 +30,9 @@ Tween RotateTo(Ref<SceneObject> object, Vec3 degrees, float duration, Ease ease)
 }
 
 Tween ShakeRotation(Ref<SceneObject> object, float duration, Vec3 degrees, int vibrato, float randomness) {
-    return ShakeField(object, &SceneObject::LocalRotation, duration, degrees, vibrato, randomness);
-}
-
-Tween ShakePosition(Ref<SceneObject> object, float duration, Vec3 strength, int vibrato, float randomness) {
-    return ShakeField(object, &SceneObject::LocalPosition, duration, strength, vibrato, randomness);
+    if (!object) return {};
+    const auto rest = std::make_shared<Vec3>();
+    return Tween::Shake(
+        object, [=] { *rest = object->LocalRotation; }, [=](Vec3 offset) { object->LocalRotation = *rest + offset; },
+        duration, degrees, vibrato, randomness);
 }

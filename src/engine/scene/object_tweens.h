@@ -7,7 +7,6 @@
 
 /// To a position in the world.
 Tween MoveTo(Ref<SceneObject> object, Vec3 position, float duration, Ease ease = DEFAULT_EASE);
-Tween LocalMoveTo(Ref<SceneObject> object, Vec3 position, float duration, Ease ease = DEFAULT_EASE);
 Tween ScaleTo(Ref<SceneObject> object, Vec3 scale, float duration, Ease ease = DEFAULT_EASE);
 Tween ScaleTo(Ref<SceneObject> object, float scale, float duration, Ease ease = DEFAULT_EASE);
 /// Local degrees, each axis straight from its present number to the new one.
@@ -15,4 +14,3 @@ Tween RotateTo(Ref<SceneObject> object, Vec3 degrees, float duration, Ease ease 
 
 /// About the value that the object has when the shake begins, where it also ends.
 Tween ShakeRotation(Ref<SceneObject> object, float duration, Vec3 degrees, int vibrato = 10, float randomness = 90);
-Tween ShakePosition(Ref<SceneObject> object, float duration, Vec3 strength, int vibrato = 10, float randomness = 90);

@@ -83,11 +83,11 @@ struct VideoFile::Impl {
         std::vector<unsigned char> packed;
         packed.reserve(info.pic_width * info.pic_height * 3 / 2);
         for (const th_img_plane& plane : planes) {
-            const int shrink = info.frame_width / plane.width;
+            const int shrink = static_cast<int>(info.frame_width) / plane.width;
             const glm::ivec2 corner = glm::ivec2(info.pic_x, info.pic_y) / shrink;
             const glm::ivec2 size = glm::ivec2(info.pic_width, info.pic_height) / shrink;
             for (int y = 0; y < size.y; ++y) {
-                const unsigned char* row = plane.data + (corner.y + y) * plane.stride + corner.x;
+                const unsigned char* row = plane.data + std::ptrdiff_t{corner.y + y} * plane.stride + corner.x;
                 packed.insert(packed.end(), row, row + size.x);
             }
         }
