@@ -3,8 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <map>
+
+#include "engine/core/parse_number.h"
 
 namespace Playtest {
 namespace {
@@ -28,10 +29,7 @@ bool Takes(std::string_view parameters, std::size_t count) {
 template <class T>
 T Parse(const std::string& word, std::string_view kind) {
     T value{};
-    const char* end = word.data() + word.size();
-    if (const auto result = std::from_chars(word.data(), end, value); result.ec != std::errc() || result.ptr != end) {
-        Fail("\"{}\" is not a {}", word, kind);
-    }
+    if (!ParseNumber(word, value)) Fail("\"{}\" is not a {}", word, kind);
     return value;
 }
 

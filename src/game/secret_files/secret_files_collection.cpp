@@ -1,9 +1,9 @@
 #include "game/secret_files/secret_files_collection.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 
+#include "engine/core/parse_number.h"
 #include "engine/core/unicode.h"
 #include "game/secret_files/string_hash_utility.h"
 
@@ -19,9 +19,7 @@ int OrderOf(const Asset<SecretFileModel>& file) {
     if (piece.starts_with('+')) piece.erase(0, 1);
 
     int number = 0;
-    const char* end = piece.data() + piece.size();
-    const auto [stop, error] = std::from_chars(piece.data(), end, number);
-    return error == std::errc() && stop == end ? number : LAST;
+    return ParseNumber(piece, number) ? number : LAST;
 }
 
 std::string DigestOf(std::string_view code) {

@@ -49,6 +49,11 @@ def rays(x, y, colour, count=16, length=2200, **more):
     return path("".join(outline([(x, y), tip(2 * i), tip(2 * i + 1)]) for i in range(count)), colour, **more)
 
 
+def burst(w, h, x, y, colour):
+    """A panel's whole background: rays and a glow about (x, y)."""
+    return rect(0, 0, w, h, colour) + rays(x, y, tint(colour, 0.16)) + glow(x, y, 300, 300)
+
+
 def silhouette(drawing, colour=INK):
     """The drawing's shape in one flat colour."""
     name = "flat" + colour[1:]

@@ -66,10 +66,6 @@ def cobbles(w, h):
     return clipped(f"M0 0H{w}V{h}H0Z", masonry("#8681a3", 58, 20)(w, h)) + line(f"M0 0H{w}", INK, 4)
 
 
-def burst(w, h, x, y, colour):
-    return rect(0, 0, w, h, colour) + rays(x, y, tint(colour, 0.14)) + glow(x, y, 330, 330, WHITE, 0.08)
-
-
 # Things in the foreground.
 
 def audience(w, y, colour=INK):

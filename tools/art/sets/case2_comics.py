@@ -22,10 +22,6 @@ def starry(w, h, top=INK, bottom="#54468a"):
     return gradient(0, 0, w, h, top, bottom) + "".join(circle(chance.randrange(w), chance.randrange(h * 2 // 3), chance.choice((1.5, 2, 3)), PAPER, opacity=0.6) for _ in range(w // 18))
 
 
-def burst(w, h, x, y, colour):
-    return rect(0, 0, w, h, colour) + rays(x, y, tint(colour, 0.16)) + glow(x, y, h * 0.55, h * 0.55)
-
-
 def spotlight(x, floor, width, from_x=None):
     top = x if from_x is None else from_x
     return path(f"M{top - 30} -10H{top + 30}L{x + width} {floor}H{x - width}Z", GLOW, opacity=0.16) + glow(x, floor, width * 1.2, width * 0.2, strength=0.18)

@@ -159,7 +159,7 @@ def parrot():
                     + path("M-12-74Q-28-72-22-56L-12-62Z", PAPER, 1.5) + circle(-4, -70, 4.5, WHITE, 1) + circle(-5, -70, 2, INK), 56, 84)
 
 
-def golden_gull():
+def golden_albatross():
     return standing(rect(-15, -12, 30, 12, IRON, 2, 1.4) + line("M-3-12v-10M4-12v-10", BRASS, 3) + path("M-18-52L-32-46-17-44Z", AMBER, 1.2)
                     + cut("M-19-48C-18-64 0-62-2-44Q12-40 28-44 20-20 0-20T-19-48Z", BRASS, 1.5, 3, line("M-4-36q10 10 22-2", WOOD, 1.6)) + circle(-11, -52, 2, INK), 64, 62)
 
@@ -215,7 +215,7 @@ def draw():
     level.item("key", standing(key, 40, 62), (4.95, 1.85, 0.75), (6.1, 2.1), ["Happy"], unlocks("look_carbon"), locked=True, before="octopus")
     level.item("carbon", slip(handwriting(STEEL, 2, -22), "#3f4a9c"), (8.0, 0.7, 0.75), (7.0, 1.4), ["Intrigued"], clues(2), locked=True)
 
-    level.sticker(golden_gull(), (4.97, 0.5, 0.1), mission_visible=False)
+    level.sticker(golden_albatross(), (4.97, 0.5, 0.1), mission_visible=False)
     peeping = clipped(oval(0, -31, 25, 31) + "M-30-70H30V-34H-30Z", place(cat(), 4, 34, 0.62)) + ellipse(-10, -3, 8, 6, PAPER, 2) + ellipse(8, -2, 8, 6, PAPER, 2)
     level.cat((7.2, 6.4, 0.45), "Surprised", pen=standing(peeping, 60, 64), before="cannon")
     level.paw_print((4.0, 0.24, 2.18))

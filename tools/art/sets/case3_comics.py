@@ -25,10 +25,6 @@ def gloom(w, h, strength):
     return rect(0, 0, w, h, "#1c1440", opacity=strength)
 
 
-def burst(w, h, x, y, colour):
-    return rect(0, 0, w, h, colour) + rays(x, y, tint(colour, 0.16)) + glow(x, y, 300, 300)
-
-
 def hatch():
     """With its doors flung open: 440 wide, hanging from its crown."""
     leaf = cut("M100 290V100Q150 50 216 40V320Z", COPPER, 4, 10, line("M100 130L216 104M100 250L216 262", IRON, 12))

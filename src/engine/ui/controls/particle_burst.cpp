@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/clock.h"
+#include "engine/core/parse_number.h"
 #include "engine/core/random.h"
 #include "engine/render/draw_list.h"
 #include "engine/tween/ease.h"
-#include "engine/ui/controls/attribute.h"
 #include "engine/ui/element_registry.h"
 
 REGISTER_ELEMENT(ParticleBurst);
@@ -34,10 +34,10 @@ void ParticleBurst::Play() {
 }
 
 bool ParticleBurst::SetAttribute(std::string_view name, std::string_view value) {
-    if (name == "count") return ParseAttribute(value, count);
-    if (name == "duration") return ParseAttribute(value, duration) && duration > 0;
-    if (name == "speed") return ParseAttribute(value, speed);
-    if (name == "size") return ParseAttribute(value, size);
+    if (name == "count") return ParseNumber(value, count);
+    if (name == "duration") return ParseNumber(value, duration) && duration > 0;
+    if (name == "speed") return ParseNumber(value, speed);
+    if (name == "size") return ParseNumber(value, size);
     if (name != "picture") return Element::SetAttribute(name, value);
     if (Sprite::Exists(value)) picture = Sprite::Load(value);
     return static_cast<bool>(picture);

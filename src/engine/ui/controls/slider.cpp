@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/ui/controls/attribute.h"
+#include "engine/core/parse_number.h"
 #include "engine/ui/element_registry.h"
 
 REGISTER_ELEMENT(Slider);
@@ -39,9 +39,9 @@ void Slider::SetValueWithoutNotify(float newValue) {
 }
 
 bool Slider::SetAttribute(std::string_view name, std::string_view text) {
-    if (name == "min") return ParseAttribute(text, min);
-    if (name == "max") return ParseAttribute(text, max);
-    if (name == "value") return ParseAttribute(text, value);
+    if (name == "min") return ParseNumber(text, min);
+    if (name == "max") return ParseNumber(text, max);
+    if (name == "value") return ParseNumber(text, value);
     return Element::SetAttribute(name, text);
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/parse_number.h"
 #include "engine/core/unicode.h"
-#include "engine/ui/controls/attribute.h"
 #include "engine/ui/element_registry.h"
 
 REGISTER_ELEMENT(TextField);
@@ -63,7 +63,7 @@ void TextField::DropKeyboard() {
 }
 
 bool TextField::SetAttribute(std::string_view name, std::string_view text) {
-    if (name == "max-length") return ParseAttribute(text, maxLength) && maxLength > 0;
+    if (name == "max-length") return ParseNumber(text, maxLength) && maxLength > 0;
     if (name != "value") return Element::SetAttribute(name, text);
     SetValue(text);
     return true;

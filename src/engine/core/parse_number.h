@@ -3,9 +3,9 @@
 #include <charconv>
 #include <string_view>
 
-/// Reads an attribute's whole text as a number; false when it is none.
+/// Reads the whole text as a number; false when it is none.
 template <class Number>
-bool ParseAttribute(std::string_view text, Number& number) {
+bool ParseNumber(std::string_view text, Number& number) {
     const char* const end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, number);
     return error == std::errc() && stop == end;
