@@ -14,6 +14,7 @@ REGISTER_COMPONENT(UiDocument);
 void PanelSettings::Read(const Data& data) {
     data.Read("referenceResolution", ReferenceResolution);
     data.Read("match", Match);
+    data.Read("leastWidth", LeastWidth);
     if (ReferenceResolution.x <= 0 || ReferenceResolution.y <= 0) data.Fail("referenceResolution must be positive");
 }
 
@@ -29,7 +30,8 @@ bool Panel::IsLive() const {
 float Panel::PixelsPerPoint() const {
     const PanelSettings settings = document.Settings() ? *document.Settings() : PanelSettings{};
     const Vec2 ratios = Screen::Size() / settings.ReferenceResolution;
-    const float scale = std::pow(ratios.x, 1 - settings.Match) * std::pow(ratios.y, settings.Match);
+    float scale = std::pow(ratios.x, 1 - settings.Match) * std::pow(ratios.y, settings.Match);
+    if (settings.LeastWidth > 0) scale = std::min(scale, Screen::Size().x / settings.LeastWidth);
     return scale > 0 ? scale : 1;
 }
 

@@ -16,6 +16,8 @@ struct PanelSettings {
     Vec2 ReferenceResolution{1920, 1080};
     /// 0 scales with the screen's width, 1 with its height.
     float Match = 1;
+    /// On a screen that would leave the panel fewer units across, it is scaled down to have these.
+    float LeastWidth = 0;
 
     void Read(const Data& data);
 };
