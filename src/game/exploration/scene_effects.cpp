@@ -4,9 +4,12 @@
 #include "engine/core/random.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/object_tweens.h"
+#include "engine/scene/sprite_renderer.h"
+#include "game/exploration/interaction_state_manager.h"
 
 REGISTER_COMPONENT(ScalingEffect);
 REGISTER_COMPONENT(BreathingEffect);
+REGISTER_COMPONENT(AftermathPicture);
 
 void ScalingEffect::Read(const Data& data) {
     data.Read("scale", scale);
@@ -51,4 +54,14 @@ void BreathingEffect::Play() {
 void BreathingEffect::BeginPause() {
     lastTimePlayed = Time::Now();
     nextInterval = Random::Range(intervalRange.x, intervalRange.y);
+}
+
+void AftermathPicture::Awake() {
+    Get<SpriteRenderer>()->SetEnabled(false);
+    InteractionStateManager::Instance()->OnInteractionCompleted.Add(this, &AftermathPicture::OnCompleted);
+    InteractionStateManager::Instance()->OnInteractionLoadCompleted.Add(this, &AftermathPicture::OnCompleted);
+}
+
+void AftermathPicture::OnCompleted(const std::string& id) {
+    if (id == interaction) Get<SpriteRenderer>()->SetEnabled(true);
 }

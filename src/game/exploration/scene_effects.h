@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 
@@ -18,6 +20,21 @@ private:
     float scale = 1;
     float duration = 1;
     Ease ease = Ease::InOutSine;
+};
+
+/// Shows the object's picture only once an interaction is completed: the open door of a safe.
+/// Authored: "interaction", an id.
+class AftermathPicture : public Component {
+public:
+    void Read(const Data& data) override { data.Read("interaction", interaction); }
+
+protected:
+    void Awake() override;
+
+private:
+    void OnCompleted(const std::string& id);
+
+    std::string interaction;
 };
 
 /// One breath after another, with a random pause between. Once disabled it never breathes by itself again.

@@ -102,8 +102,12 @@ class Level:
     def walkway(self, *places):
         self.walkways.append([self.room.world(*at) for at in places])
 
-    def prop(self, name, pen, at, flip=False, **depth):
-        self._place(name, "prop", at, depth, self._save(name, pen), flip=flip)
+    def prop(self, name, pen, at, flip=False, after=None, **depth):
+        """With `after`, it appears only when that interaction is completed."""
+        thing = self._place(name, "prop", at, depth, self._save(name, pen), flip=flip)
+        if after:
+            thing["components"] = {"AftermathPicture": {"interaction": after}}
+            self.sketch.pop()
 
     def character(self, who, at, stand, *talks, flip=False, figure=None, top=None, tutorial=False, **depth):
         """The talks are talk_WHO_1, talk_WHO_2... `figure` is a drawing to show instead of the usual pose, and `top`

@@ -55,6 +55,15 @@ def big_safe():
     return Pen().shadow(1.05, 0.75).box(0, 0, 0, 1.05, 0.75, 1.25, "#2e404d").facing_left(-0.525, 0.375, 1.25, door)
 
 
+def open_safe():
+    """Lies over the shut door of big_safe."""
+    inside = (rect(7, 8, 91, 108, INK, 5, 1.5) + rect(13, 14, 79, 96, "#54402e", 3) + glow(52, 60, 44, 50, strength=0.2) + line("M13 50H92M13 84H92", STEEL, 3)
+              + rect(20, 36, 30, 12, PAPER, 1, 1) + rect(24, 27, 28, 9, MANILA, 1, 1) + rect(60, 64, 10, 18, WINE, 1, 1) + rect(71, 60, 10, 22, TEAL, 1, 1))
+    lining = rect(0, 0, 72, 108, "#39505c", 4, 2) + rect(9, 10, 54, 88, "#2e404d", 3, stroke=STEEL, stroke_width=1.5) + "".join(rect(54, y, 22, 8, BRASS, 2, 1) for y in (24, 50, 76))
+    pen = Pen().facing_left(-0.525, 0.375, 1.25, inside).facing_right(-0.455, 1.1, 1.17, place(lining, 72, 0, flip=True))
+    return pen.add("", (-170, -180), (20, 50))
+
+
 def gramophone():
     horn = cut("M14-6Q36-30 6-48L-22-42Q-62-70-34-112Q16-116 20-70Q50-34 22-2Z", BRASS, 2, 6) + place(ellipse(0, 0, 24, 40, AMBER, 2) + ellipse(4, 0, 8, 13, WOOD), -28, -78, turn=18)
     pen = props.cabinet(1.1, 0.72, MAHOGANY, 2, 2).box(0.15, 0, 0.72, 0.46, 0.44, 0.14, OAK).cylinder(0.15, 0, 0.86, 0.18, 0.01, INK, INK).cylinder(0.15, 0, 0.87, 0.05, 0, RED, RED)
@@ -130,12 +139,13 @@ def draw():
     crumpled = cut("M-26-8L-30-30-14-48 8-44 26-50 32-24 22-2-4 2Z", WHITE, 1.5, 5, circle(6, -22, 13, "none", stroke=OAK, stroke_width=5) + line("M-14-48L-8-26-26-8M-8-26L10-2", STEEL, 1.5))
     level.item("paper", cutout(crumpled, 68, 54), (5.2, 2.75), (4.3, 3.4), ["Intrigued"], clues(1))
     safe_open = [level.new_evidence()]
+    level.prop("open_safe", open_safe(), (0.42, 3.2), flip=True, after="new_evidence")
     ring = (cut("M-20-20V-46Q0-56 20-46V-20Z", RED, 1.5, 3, rect(-14, -44, 28, 22, PAPER, 4)) + cut("M-22-20H22V0H-22Z", RED, 1.5, 5)
             + circle(0, -26, 8, "none", stroke=BRASS, stroke_width=4) + path("M-7-39L-3-44H3L7-39 0-32Z", NEON, 1))
     level.item("ring", cutout(ring, 48, 56), (1.2, 4.5), (2.4, 4.2), ["Surprised"], clues(6), after=safe_open)
     level.item("speech", note(place(ruled(30, 5), 0, -14) + line("M-19 0L19-4", RED, 3)), (1.5, 3.6), (2.6, 3.3), ["Intrigued"], clues(7), after=safe_open)
     envelope = place(cut("M-32-42H32V0H-32Z", PAPER, 1.5, 4) + line("M-32-42L0-16 32-42", SLATE, 2) + circle(0, -17, 7, RED), turn=7)
-    level.item("envelope", cutout(envelope, 76, 50), (1.4, 2.45), (2.7, 2.8), ["Intrigued"], clues(8), after=safe_open)
+    level.item("envelope", cutout(envelope, 76, 50), (1.95, 2.75), (2.9, 3.1), ["Intrigued"], clues(8), after=safe_open)
     level.remark("diploma", (5.65, 0, 1.8), (5.5, 1.4), "Intrigued", size=[1.0, 1.4])
 
     record = circle(0, -24, 24, RED, 1.5) + circle(0, -24, 16, "none", stroke=WINE, stroke_width=1.5) + circle(0, -24, 8, PAPER) + circle(0, -24, 1.5, INK)
