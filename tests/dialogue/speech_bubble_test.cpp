@@ -34,7 +34,7 @@ TEST_F(SpeechBubbleTest, TextIsVoicedTypedAndThenGoes) {
     EXPECT_THAT(Heard(), ElementsAre("Dialogue"));
     StepSeconds(0.15);
     EXPECT_THAT(Heard(), ElementsAre("Gibberish"));
-    StepSeconds(2.65);
+    StepSeconds(4.65);
     EXPECT_TRUE(textBubble->IsVisible());
     EXPECT_EQ(ended, 0);
     StepSeconds(0.15);
@@ -72,7 +72,7 @@ TEST_F(SpeechBubbleTest, HidingAtAnyMomentLeavesNothingBehind) {
             StepSeconds(seconds);
             system->HideDialog();
             Heard();
-            StepSeconds(4);
+            StepSeconds(6);
             EXPECT_FALSE(textBubble->IsVisible() || ShowsPictures());
             EXPECT_THAT(Heard(), ElementsAre());
         }

@@ -74,4 +74,13 @@ TEST_F(MissionViewTest, ClearingUnfoldsTheListAndReleasesTheKey) {
     EXPECT_TRUE(IsListOpen());
 }
 
+TEST_F(MissionViewTest, ThePanelKeepsAwayUntilItHasARow) {
+    view->ClearMissions();
+    StepSeconds(0.5);
+    EXPECT_EQ(Find("Missions")->Opacity(), 0);
+    view->LoadMission(first, record.missionItemStates[0]);
+    StepSeconds(0.5);
+    EXPECT_EQ(Find("Missions")->Opacity(), 1);
+}
+
 } // namespace

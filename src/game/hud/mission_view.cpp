@@ -74,6 +74,7 @@ void MissionView::CloseView() {
 void MissionView::LoadMission(const Asset<MissionData>& mission, const MissionItemState& missionItemState) {
     missionItemViews.push_back(std::make_unique<MissionItemView>(missionItemViewTemplate, *missionItemViewContainer,
                                                                  mission, missionItemState));
+    missionViewRoot->RemoveClass("empty");
     SetupUiScale(StoredUiScale());
 }
 
@@ -81,6 +82,7 @@ void MissionView::ClearMissions() {
     InputManager::Instance()->Gameplay().Previous().Performed.Remove(this, &MissionView::ToggleMissions);
     missionItemViews.clear();
     missionItemViewContainer->Clear();
+    missionViewRoot->AddClass("empty");
     SetMissionsOpen(true);
 }
 

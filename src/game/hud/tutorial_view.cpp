@@ -35,6 +35,7 @@ void TutorialView::Hide() {
 }
 
 void TutorialView::ShowInteractionTutorial(Vec3 worldPosition) {
+    dragHand->AddClass("witness");
     PlaceHandOver(worldPosition);
     Begin("tutorial.interaction", ClickingTutorialRoutine());
 }

@@ -25,7 +25,7 @@ public:
     /// The hand follows `anchor`, an element of any document.
     void ShowCluePagingTutorial(Ref<Element> anchor);
 
-    void HideInteractionTutorial() { End(); }
+    void HideInteractionTutorial() { End("witness"); }
     void HideClueTutorial() { End(); }
     void HideHiddenObjectTutorial() { End("hidden-object"); }
     void HideStickerTutorial() { End("sticker"); }
