@@ -98,6 +98,7 @@ TEST_F(UiStyle, TransformsTurnAboutTheirOriginAndPanelsFollowTheScreen) {
     Step();
     EXPECT_EQ(Describe(document->Root()->Layout()), "0 0 1440 1080");
     EXPECT_EQ(document->GetPanel()->ScreenToPanel({100, 40}), Vec2(200, 1000));
+    document->SetSettings(Assets::Load<PanelSettings>("ui/panels.json#default"));
     host.Size = {720, 1080}; // a window on half of a display
     Step();
     EXPECT_EQ(Describe(document->Root()->Layout()), "0 0 1440 2160");
