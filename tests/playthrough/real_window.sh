@@ -30,7 +30,9 @@ until_it '[ -s "$home/display" ]' :
 
 DISPLAY=:$(cat "$home/display")
 export DISPLAY SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null XDG_DATA_HOME="$home"
-"$1" > "$home/log" 2>&1 &
+# On a display SDL talks to D-Bus, whose library keeps a buffer past the end.
+echo leak:libdbus-1.so > "$home/leaks"
+LSAN_OPTIONS=suppressions=$home/leaks "$1" > "$home/log" 2>&1 &
 game=$!
 
 # Play, then Investigate. The same clicks hurry the comic along.

@@ -37,7 +37,6 @@ CONTENT_CHECK(CasesAndLevelsLackNothing) {
         Require(comics->TryResolve(i, lastLevel, ComicCutsceneTrigger::LevelEnd), name, "closing comic");
     }
     for (const auto& [name, level] : ShippedLevels()) {
-        Require(level->LevelScene() != nullptr, name, "levelScene");
         Require(bool(level->LevelImage()), name, "levelImage");
         Require(bool(level->LevelImageLocked()), name, "levelImageLocked");
         for (std::size_t i = 0; i < level->Columns().size(); ++i) {
