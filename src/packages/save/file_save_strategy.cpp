@@ -5,6 +5,7 @@
 #include "engine/core/application.h"
 #include "engine/core/background.h"
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 
 namespace Brassweir::SaveSystem::Runtime::Strategies {
 
@@ -15,7 +16,8 @@ FileSaveStrategy::FileSaveStrategy(std::shared_ptr<const Serializer::ISaveSerial
                                    const std::string& basePath)
     : _basePath(Application::Host().PersistentDataPath() / basePath), _serializer(std::move(serializer)) {
     if (!_serializer) _serializer = std::make_shared<Serializer::RawSerializer>();
-    EnsureDirectoryExists();
+    // The game can still be played where it cannot save. Each write tries again.
+    Guarded([this] { EnsureDirectoryExists(); });
 }
 
 void FileSaveStrategy::Save(std::string fileName, std::string jsonData) {
