@@ -11,9 +11,10 @@ using namespace Playtest;
 namespace {
 
 constexpr double GLANCE_SECONDS = 0.4;
-/// Longer than any card keeps its button back.
+/// Choosing again while the stage-complete screen fades begins the fade anew.
+constexpr double FADE_SECONDS = 1.2;
 constexpr int QUIET_GLANCES = 5;
-constexpr int MOST_GLANCES = 400;
+constexpr int MOST_GLANCES = 200;
 
 struct WayOut {
     const char* Element;
@@ -53,6 +54,7 @@ bool CarefulPlayer::DismissOne() {
         const Aim aim = AimAt(Target(way.Element));
         if (!aim.Point) continue;
         game.Hands->IsGamepad() ? game.Hands->PressButton(way.GamepadButton) : game.Hands->Tap(*aim.Point);
+        game.StepSeconds(FADE_SECONDS);
         return true;
     }
     return false;

@@ -23,7 +23,8 @@ protected:
         game.Machine.Handheld = player.Below(5) == 0;
         game.Machine.FrameSeconds = 1 / player.OneOf(FRAME_RATES);
         game.Start();
-        device = "device mouse";
+        game.TakePointer();
+        device = "before recovering";
         if (player.Below(2)) game.Do(AnyLevel());
 
         player.Play(game, 10 + player.Below(110));
@@ -33,10 +34,10 @@ protected:
     }
 
     void Recover(Sitting& game) {
-        constexpr const char* DEVICES[] = {"device mouse", "device touch", "device gamepad"};
+        constexpr const char* DEVICES[] = {"device touch", "device gamepad", "device mouse"};
         game.Do("screen 1280 720; wait 1");
         if (game.Machine.IsQuitRequested()) return;
-        device = player.OneOf(DEVICES);
+        device = DEVICES[player.Below(game.Machine.Handheld ? 2 : 3)];
         game.Do(device);
 
         CarefulPlayer careful(game);

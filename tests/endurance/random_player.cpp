@@ -234,7 +234,8 @@ void RandomPlayer::RunErrand() {
     if (!CaseSystem::Instance()) return;
     const std::string_view errand = IsInLevel() ? OneOf(IN_LEVELS) : OneOf(IN_MENUS);
     ReleaseAll();
-    game->Do("screen 1280 720; device mouse");
+    game->Do("screen 1280 720");
+    game->TakePointer();
     Note(errand);
 
     const float patience = std::exchange(game->Timeout, errand.starts_with("explore") ? 5 : 1);

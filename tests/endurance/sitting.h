@@ -14,6 +14,8 @@ public:
     /// Throws if the game has logged a warning or an error that was neither allowed nor taken.
     void CheckLog();
     void Quit();
+    /// The mouse, or on a handheld machine a finger.
+    void TakePointer() { Do(Machine.Handheld ? "device touch" : "device mouse"); }
 };
 
 /// Whether a level is loaded and still unsolved.

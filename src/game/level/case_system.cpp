@@ -10,6 +10,7 @@
 #include "engine/tween/tween.h"
 #include "game/controls/input_manager.h"
 #include "game/dialogue/character.h"
+#include "game/dialogue/conversation_system.h"
 #include "game/dialogue/thought_bubble.h"
 #include "game/exploration/camera_system.h"
 #include "game/exploration/interaction_controller.h"
@@ -206,7 +207,10 @@ void CaseSystem::UnlockPlayerUnlessAtTable() {
 }
 
 // A thought counts: the clue that it ends in may open a dialog, which must not find the table or the pause menu open.
+// So does the opening conversation, whose end hands the input to the scene.
 bool CaseSystem::IsInteracting() const {
+    const Ref<ConversationSystem> conversations = ConversationSystem::Instance();
+    if (conversations && conversations->IsConversationOn()) return true;
     return isThinking || (playerControlled && playerControlled->IsInteracting());
 }
 
