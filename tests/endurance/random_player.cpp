@@ -222,6 +222,8 @@ void RandomPlayer::RunErrand() {
     constexpr const char* IN_MENUS[] = {
         "click SelectPuzzleBtn/BtnMenu; click CaseSelectView/ConfirmBtn",
         "click CaseSelectView/ConfirmBtn",
+        "click SecretFilesBtn/BtnMenu; wait 1; click SecretFileItem[0]; click PlayBtn.active",
+        "click SecretFileItem[1]; click PlayBtn.active",
         "click OptionsBtn/BtnMenu; click LanguageSelector/Next",
     };
     constexpr const char* IN_LEVELS[] = {
@@ -238,7 +240,7 @@ void RandomPlayer::RunErrand() {
     game->TakePointer();
     Note(errand);
 
-    const float patience = std::exchange(game->Timeout, errand.starts_with("explore") ? 5 : 1);
+    const float patience = std::exchange(game->Timeout, errand.starts_with("explore") ? 5 : 2);
     try {
         game->Do(errand);
     } catch (const Failure&) {

@@ -14,6 +14,7 @@ using namespace Playtest;
 
 Sitting::Sitting(const std::filesystem::path& dataFolder) : Driver(dataFolder, false) {
     GameLog.Allow("UI Scale");
+    Machine.FramesPerDrawing = 10;
 }
 
 void Sitting::Do(std::string_view commands) {

@@ -19,6 +19,7 @@ bool Runner::Play(std::size_t stretch, const std::filesystem::path& saveFolder) 
     const std::size_t end = stretch + 1 < StretchCount() ? stretchStarts[stretch + 1] : entries.size();
 
     Driver driver(saveFolder, verbose);
+    driver.Machine.FramesPerDrawing = 10;
     const Entry* current = &entries.front();
     const auto checkLog = [&driver] {
         if (!driver.GameLog.Unexpected().empty()) Fail("the game complained");

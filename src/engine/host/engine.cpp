@@ -54,7 +54,7 @@ void Engine::Frame() {
     Scene::RunLateUpdate();
 
     Guarded(UiFrame::StyleAndLayOut);
-    Draw();
+    if (host.WantsDrawing()) Draw();
     Scheduler::Run(TaskPhase::EndOfFrame);
     host.TakeScreenshots();
     sound.Update(Time::RealDelta());

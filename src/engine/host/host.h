@@ -20,6 +20,7 @@ public:
     /// Acts on one event of the window or of a device.
     void Deliver(const SDL_Event& event);
 
+    bool WantsDrawing() const { return IsWatched() || !screenshotFiles.empty(); }
     /// The frame's list, emptied.
     DrawList& BeginDrawing();
     /// Shows it.
@@ -38,6 +39,9 @@ public:
 protected:
     /// `preloads` are pictures that later frames will draw.
     virtual void Present(std::span<const std::shared_ptr<const Sprite::Picture>> preloads) = 0;
+
+    /// Whether anyone will see this frame.
+    virtual bool IsWatched() const { return true; }
 
     bool IsPaused() const { return paused; }
 

@@ -12,6 +12,10 @@ double SteppedHost::WaitForNextFrame() {
     return FrameSeconds;
 }
 
+bool SteppedHost::IsWatched() const {
+    return Time::Frame() % FramesPerDrawing == 0;
+}
+
 Rect SteppedHost::SafeArea() const {
     // Screen pixels count y from the bottom.
     return Rect::FromCorners({Notch.Left, Notch.Bottom}, Vec2(Size) - Vec2(Notch.Right, Notch.Top));

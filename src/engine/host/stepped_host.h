@@ -12,6 +12,8 @@ class SdlWindow;
 class SteppedHost : public Host {
 public:
     double FrameSeconds = 1.0 / 60;
+    /// Drawing is half of a frame's work, and changes nothing: a long test need not do it each time.
+    int FramesPerDrawing = 1;
     std::uint32_t Seed = 1;
     glm::ivec2 Size{1920, 1080};
     Insets Notch;
@@ -52,6 +54,8 @@ public:
 
 private:
     void Present(std::span<const std::shared_ptr<const Sprite::Picture>>) override {}
+
+    bool IsWatched() const override;
 
     /// None until the first screenshot: most tests need no graphics driver, and decode no picture.
     std::unique_ptr<SdlWindow> offscreen;

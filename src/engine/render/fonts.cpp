@@ -65,6 +65,17 @@ void AddFont(FcConfig* config, const Family& family, const Cut& cut) {
 
 } // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+/// Fontconfig keeps offsets in place of pointers, so the leak checker takes the fonts that it holds for lost.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
+
 Fonts& Fonts::Instance() {
     // Never freed: Pango's own threads may still be using the fonts while the program ends.
     static Fonts* fonts = new Fonts;
