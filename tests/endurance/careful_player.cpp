@@ -4,6 +4,7 @@
 #include "game/dialogue/conversation_view.h"
 #include "game/hud/gameplay_view.h"
 #include "game/level/case_system.h"
+#include "game/views/ui_system.h"
 #include "packages/comic/comic_cutscene_director.h"
 
 using namespace Playtest;
@@ -47,6 +48,11 @@ bool IsTelling() {
     return Scene::FindFirst<ComicCutsceneDirector>() || (conversation && conversation->IsOpen());
 }
 
+/// A secret file is already loaded while its start card is being typed.
+bool IsAtWork() {
+    return IsInLevel() && UISystem::Instance()->IsViewOpen(ViewSlot::Gameplay);
+}
+
 } // namespace
 
 bool CarefulPlayer::DismissOne() {
@@ -68,7 +74,7 @@ void CarefulPlayer::Settle() {
     const Target play("SelectPuzzleBtn/BtnMenu");
     for (int glances = 0, quiet = 0; quiet < QUIET_GLANCES; ++glances) {
         if (glances == MOST_GLANCES) Fail("there is no way to the main menu or into the level");
-        quiet = !DismissOne() && (IsInLevel() || AimAt(play).Point) ? quiet + 1 : 0;
+        quiet = !DismissOne() && (IsAtWork() || AimAt(play).Point) ? quiet + 1 : 0;
         game.StepSeconds(GLANCE_SECONDS);
     }
 }

@@ -46,10 +46,10 @@ void RandomPlayer::Play(Sitting& sitting, double seconds) {
 void RandomPlayer::MakeMove() {
     using Self = RandomPlayer;
     constexpr std::pair<int, void (Self::*)()> PERCENTAGES[] = {
-        {28, &Self::PressElement}, {8, &Self::PressObject},  {8, &Self::PressAnywhere}, {11, &Self::PressKey},
-        {22, &Self::PressButton},  {6, &Self::PushStick},    {1, &Self::TurnWheel},     {1, &Self::Type},
-        {1, &Self::Plug},          {2, &Self::Resize},       {2, &Self::SwitchWindow},  {1, &Self::Stutter},
-        {3, &Self::Idle},          {3, &Self::ReleaseAll},   {3, &Self::RunErrand}};
+        {28, &Self::PressElement}, {8, &Self::PressObject}, {8, &Self::PressAnywhere}, {11, &Self::PressKey},
+        {22, &Self::PressButton},  {6, &Self::PushStick},   {1, &Self::TurnWheel},     {1, &Self::Type},
+        {1, &Self::Plug},          {2, &Self::Resize},      {2, &Self::SwitchWindow},  {1, &Self::Stutter},
+        {3, &Self::Idle},          {3, &Self::ReleaseAll},  {3, &Self::RunErrand}};
     int roll = Below(100);
     for (const auto& [percentage, move] : PERCENTAGES) {
         if ((roll -= percentage) < 0) return (this->*move)();

@@ -250,6 +250,8 @@ void GameplayView::OnPausePerformed() {
 }
 
 void GameplayView::RequestSystemPause() {
+    // A level that is being left waits for its save, and then closes whichever view is on top.
+    if (container && container->HasClass("inactive")) return;
     // A dialog under the pause menu would lose its hold on the focus, and outlast the level if that were left.
     if (IsOpen() && canPause && CanClose) OnPauseButtonClicked();
 }
