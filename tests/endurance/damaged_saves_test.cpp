@@ -135,7 +135,7 @@ void PlayWithoutSaving(Sitting& game) {
     CarefulPlayer careful(game);
     careful.FinishLevel();
     careful.GoToMainMenu();
-    game.Do("expect log user.json");
+    game.Do("expect log save/Standalone");
     game.Quit();
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/picture_decoder.h"
 
+#include <SDL_thread.h>
+
 #include <algorithm>
 
 #include "engine/core/content.h"
@@ -67,4 +69,5 @@ void PictureDecoder::Work(const std::stop_token& stop) {
         job = {};
         lock.lock();
     }
+    SDL_TLSCleanup(); // SDL keeps a thread's last error, and frees it only for threads of its own
 }
