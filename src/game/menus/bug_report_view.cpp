@@ -48,7 +48,7 @@ void BugReportView::CloseView() {
 
     BaseView::CloseView();
     _bugReportButton->AddClass("hidden");
-    InputManager::Instance()->UI().CloseTable().Performed.RemoveAll(this);
+    if (const auto input = InputManager::Instance()) input->UI().CloseTable().Performed.RemoveAll(this);
 }
 
 Task<> BugReportView::ShowWebBugReportModal() {
@@ -83,7 +83,7 @@ void BugReportView::OnCloseCodeWindowInput() {
 }
 
 void BugReportView::CloseCodeWindow() {
-    InputManager::Instance()->UI().No().Performed.RemoveAll(this);
+    if (const auto input = InputManager::Instance()) input->UI().No().Performed.RemoveAll(this);
     _codeBugReportWindow->AddClass("closed");
     _codeWindowClosedFrame = Time::Frame();
     EndRequest();

@@ -64,6 +64,8 @@ void MainMenuView::Start() {
 
 void MainMenuView::OnDestroy() {
     FromSecretFiles = false;
+    // The report button outlives the scene, and would stand over the next one.
+    if (const Ref<BugReportSystem> reports = BugReportSystem::Instance()) reports->Hide();
 }
 
 std::string MainMenuView::GetGameVersion() {
