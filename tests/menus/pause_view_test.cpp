@@ -50,6 +50,13 @@ TEST_F(PauseViewTest, PickingUpAGamepadLeavesTheFocusInTheExitConfirmation) {
     EXPECT_EQ(FocusedName(), "CancelBtn");
 }
 
+TEST_F(PauseViewTest, TakesNoPressFromUnderTheExitConfirmation) {
+    Open(ViewSlot::Pause);
+    pause->Root()->Find("QuitButton")->Send<ClickEvent>();
+    pause->Root()->Find("ResumeButton")->Send<NavigationSubmitEvent>();
+    EXPECT_TRUE(pause->IsOpen());
+}
+
 TEST_F(PauseViewTest, WithoutAWebServiceTheCodeWindowOpensAndTakesOneBackPress) {
     Open(ViewSlot::Pause);
     for (const char* button : {"buttonEast", "buttonSouth", "start"}) {

@@ -28,7 +28,9 @@ void PauseView::Awake() {
 }
 
 Ref<Button> PauseView::WireButton(std::string_view name, std::function<void()> action) {
-    const auto press = [action] {
+    const auto press = [this, action] {
+        // The focus can stray here from the question, whose answer expects this menu on top of the stack.
+        if (_confirmExitView && _confirmExitView->IsOpen()) return;
         PlaySound(AudioBindings::Pause::clickEvent());
         action();
     };
