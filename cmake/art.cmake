@@ -1,4 +1,4 @@
-# The target `art` bakes content/art/NAME.svg to art/NAME.png beside the programs.
+# The target `art` bakes content/art/NAME.svg to art/NAME.picture beside the programs.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
 if(NOT "$ENV{XDG_CACHE_HOME}" STREQUAL "")
@@ -13,10 +13,13 @@ block()
     set(script ${CMAKE_CURRENT_LIST_DIR}/bake_picture.cmake)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${folder} ${folder}/*.svg)
     foreach(source IN LISTS sources)
-        string(REGEX REPLACE "svg$" "png" picture art/${source})
-        add_custom_command(OUTPUT ${picture} DEPENDS ${folder}/${source} ${script} COMMENT "Baking ${source}" VERBATIM
-            COMMAND ${CMAKE_COMMAND} -DSVG=${folder}/${source} -DPNG=${picture} -DCONVERT=${RSVG_CONVERT}
-                    -DCACHE_FOLDER=${MARLOWIND_ART_CACHE} -P ${script})
+        string(REGEX REPLACE "svg$" "picture" picture art/${source})
+        add_custom_command(OUTPUT ${picture} DEPENDS ${folder}/${source} ${script} pack_picture
+            COMMENT "Baking ${source}" VERBATIM
+            COMMAND ${CMAKE_COMMAND} -DSVG=${folder}/${source} -DPNG=${picture}.png -DCONVERT=${RSVG_CONVERT}
+                    -DCACHE_FOLDER=${MARLOWIND_ART_CACHE} -P ${script}
+            COMMAND pack_picture ${picture}.png ${picture}
+            COMMAND ${CMAKE_COMMAND} -E rm ${picture}.png)
         list(APPEND pictures ${picture})
     endforeach()
     add_custom_target(art DEPENDS ${pictures})

@@ -44,7 +44,8 @@ TEST(FramePacerTest, RestsOnAStillScreenAndDoesNotHurryAfterAStall) {
 
     EXPECT_EQ(wait(0), 16ms);
     for (int frame = 0; frame < 100; ++frame) wait(0);
-    EXPECT_EQ(wait(144), 33ms);
+    EXPECT_EQ(wait(144), 66ms);
+    now -= 40ms; // a press ends the wait early
     pacer.NoteActivity();
     EXPECT_EQ(wait(144), 6ms);
 

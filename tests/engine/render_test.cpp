@@ -48,7 +48,7 @@ protected:
     Sprite AddPicture(const std::string& name, glm::ivec2 size, const std::function<Color(int, int)>& colorAt) {
         WriteContent("art/" + name + ".svg",
                      fmt::format(R"(<svg width="{}" height="{}" data-scale="1"/>)", size.x, size.y));
-        Png::Write(folder.Path() / "content/art" / (name + ".png"), Painted(size, colorAt));
+        BakedPicture::Write(folder.Path() / "content/art" / (name + ".picture"), Painted(size, colorAt));
         return Sprite::Load(name);
     }
     Sprite AddPicture(const std::string& name, glm::ivec2 size, Color color) {
@@ -86,19 +86,19 @@ TEST_F(RenderTest, ABadPictureIsOneErrorAndDrawsNothing) {
     EXPECT_EQ(TestLog::Take("art/sizeless.svg"), 1);
 
     const Sprite torn = AddPicture("torn", {8, 8}, RED);
-    WriteContent("art/torn.png", "not a picture");
+    WriteContent("art/torn.picture", "not a picture");
     AddSketch([&](DrawList& list) { list.DrawSprite(torn, {0, 0, 200, 200}); });
     Step();
-    EXPECT_EQ(TestLog::Take("torn.png"), 0) << "nothing is decoded before a screenshot";
+    EXPECT_EQ(TestLog::Take("torn.picture"), 0) << "nothing is decoded before a screenshot";
     for (int i = 0; i < 2; ++i) EXPECT_THAT(host.Screenshot().At(100, 100), Looks(BLACK));
-    EXPECT_EQ(TestLog::Take("torn.png"), 1);
+    EXPECT_EQ(TestLog::Take("torn.picture"), 1);
 }
 
 TEST_F(RenderTest, TheBuildBakesPicturesAtTheirScale) {
     const Sprite picture = Sprite::Load("secret_files/spies");
-    EXPECT_EQ(Vec2(Png::Read(PictureDecoder::BakedFile(picture.Name())).Size), picture.Size() * 1.5f);
+    EXPECT_EQ(Vec2(BakedPicture::Read(PictureDecoder::BakedFile(picture.Name()), 0).Image.Size), picture.Size() * 1.5f);
     const Sprite logo = Sprite::Load("ui/logo"); // has a data-scale of 1
-    EXPECT_EQ(Vec2(Png::Read(PictureDecoder::BakedFile(logo.Name())).Size), logo.Size());
+    EXPECT_EQ(Vec2(BakedPicture::Read(PictureDecoder::BakedFile(logo.Name()), 0).Image.Size), logo.Size());
 }
 
 TEST_F(RenderTest, BoxesHaveCrispBordersAndMeetWithoutASeam) {
@@ -210,11 +210,11 @@ TEST_F(RenderTest, PicturesSurviveTheClearingOfFullPages) {
     std::vector<std::pair<Sprite, Color>> shown;
     for (int i = 0; i < 28; ++i) {
         const Color color = Grey(float(i % 7 + 1) / 7);
-        shown.emplace_back(AddPicture(fmt::format("poster{}", i), {1024, 512}, color), color);
+        shown.emplace_back(AddPicture(fmt::format("poster{}", i), {512, 256}, color), color);
     }
     for (int first : {0, 7, 14, 21, 0, 0}) {
         const Bitmap screen = Draw([&](DrawList& list) {
-            for (int i = 0; i < 7; ++i) list.DrawSprite(shown[first + i].first, {float(i * 20), 0, 1024, 512});
+            for (int i = 0; i < 7; ++i) list.DrawSprite(shown[first + i].first, {float(i * 20), 0, 512, 256});
         });
         for (int i = 0; i < 7; ++i) EXPECT_THAT(screen.At(i * 20 + 5, 5), Looks(shown[first + i].second)) << first + i;
     }
@@ -231,12 +231,12 @@ TEST_F(RenderTest, OnlyAChangedFrameIsDrawnAndOnlyUndrawnPicturesAreFreed) {
         return list.Triangles();
     };
 
-    EXPECT_TRUE(renderer.Present(frameOf({kept, dropped}), renderer.OutputSize(), 0));
-    EXPECT_FALSE(renderer.Present(frameOf({kept, dropped}), renderer.OutputSize(), 1));
-    EXPECT_TRUE(renderer.Present(frameOf({kept}), renderer.OutputSize(), 2));
-    EXPECT_FALSE(renderer.Present(frameOf({kept}), renderer.OutputSize(), 100));
+    EXPECT_TRUE(renderer.Prepare(frameOf({kept, dropped}), renderer.OutputSize(), 0));
+    EXPECT_FALSE(renderer.Prepare(frameOf({kept, dropped}), renderer.OutputSize(), 1));
+    EXPECT_TRUE(renderer.Prepare(frameOf({kept}), renderer.OutputSize(), 2));
+    EXPECT_FALSE(renderer.Prepare(frameOf({kept}), renderer.OutputSize(), 100));
     renderer.Invalidate();
-    EXPECT_TRUE(renderer.Present(frameOf({kept}), renderer.OutputSize(), 101));
+    EXPECT_TRUE(renderer.Prepare(frameOf({kept}), renderer.OutputSize(), 101));
 
     // Only a picture that was freed is read again.
     AddPicture("kept", {8, 8}, BLUE);
@@ -244,6 +244,23 @@ TEST_F(RenderTest, OnlyAChangedFrameIsDrawnAndOnlyUndrawnPicturesAreFreed) {
     const Bitmap screen = renderer.Capture(frameOf({kept, dropped}), {200, 200}, 102);
     EXPECT_THAT(screen.At(4, 4), Looks(RED));
     EXPECT_THAT(screen.At(12, 4), Looks(BLUE));
+}
+
+TEST_F(RenderTest, OnlyAnOpaqueBoxOverTheWholeScreenDropsWhatLiesUnderIt) {
+    const auto piecesLeft = [](const Rect& area, float opacity, const Rect& clip) {
+        DrawList list;
+        list.Begin({200, 200});
+        list.DrawBox({0, 0, 10, 10}, {RED});
+        list.Push({}, opacity);
+        list.PushClip(clip);
+        list.DrawBox(area, {BLUE});
+        return list.Triangles().Pieces.size();
+    };
+    const Rect screen{0, 0, 200, 200};
+    EXPECT_EQ(piecesLeft(screen, 1, screen), 1);
+    EXPECT_EQ(piecesLeft({1, 0, 300, 200}, 1, screen), 2);
+    EXPECT_EQ(piecesLeft(screen, 0.99f, screen), 2);
+    EXPECT_EQ(piecesLeft(screen, 1, {0, 1, 200, 200}), 2);
 }
 
 TEST_F(RenderTest, OverlaysAreDrawnBySortingOrderAndAFailingOneSparesTheRest) {

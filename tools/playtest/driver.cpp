@@ -25,7 +25,7 @@ void Driver::Step(int frames) {
     for (int i = 0; i < frames && !Machine.IsQuitRequested(); ++i) {
         Hands->BeforeFrame();
         if (BeforeFrame) BeforeFrame();
-        engine->Frame();
+        RunFrame(*engine);
     }
 }
 

@@ -32,6 +32,8 @@ public:
     float Timeout = 20;
     /// May be empty.
     std::function<void()> BeforeFrame;
+    /// Runs each frame. The benchmark puts its stopwatch here.
+    std::function<void(Engine&)> RunFrame = &Engine::Frame;
 
     bool IsRunning() const { return engine != nullptr; }
     void Start();

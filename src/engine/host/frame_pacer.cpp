@@ -4,7 +4,7 @@
 
 namespace {
 constexpr int USUAL_RATE = 60;
-constexpr int RESTING_RATE = 30;
+constexpr int RESTING_RATE = 15;
 constexpr int FRAMES_BEFORE_REST = 60;
 } // namespace
 
@@ -15,6 +15,8 @@ FramePacer::Clock::time_point FramePacer::NextFrame(Clock::time_point now, int r
     if (stillFrames == FRAMES_BEFORE_REST) rate = RESTING_RATE;
     stillFrames = std::min(stillFrames + 1, FRAMES_BEFORE_REST);
 
-    due = std::max(due + Clock::duration(std::chrono::seconds(1)) / rate, now);
+    // Never more than one period away: input may have cut the last wait short.
+    const auto period = Clock::duration(std::chrono::seconds(1)) / rate;
+    due = std::clamp(due + period, now, now + period);
     return due;
 }

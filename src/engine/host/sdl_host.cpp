@@ -1,8 +1,6 @@
 #include "engine/host/sdl_host.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
-#include <malloc.h>
 
 #include <glm/common.hpp>
 
@@ -16,7 +14,6 @@ namespace {
 
 constexpr glm::ivec2 FIRST_SIZE{1280, 720};
 constexpr glm::ivec2 LEAST_SIZE{640, 360};
-constexpr int LARGE_BLOCK_BYTES = 128 * 1024;
 
 template <class T>
 using SdlMemory = std::unique_ptr<T, decltype([](T* memory) { SDL_free(memory); })>;
@@ -25,14 +22,23 @@ bool LosesPixels(const SDL_Event& event) {
     return event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET;
 }
 
+/// Not SDL_WaitEventTimeout, which wakes every millisecond while a gamepad is plugged in.
+void SleepUntilOrInput(FramePacer::Clock::time_point due) {
+    constexpr std::chrono::milliseconds LONGEST_NAP(34);
+    while (due - FramePacer::Clock::now() > LONGEST_NAP) {
+        std::this_thread::sleep_for(LONGEST_NAP);
+        SDL_PumpEvents();
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+    }
+    std::this_thread::sleep_until(due);
+}
+
 } // namespace
 
 SdlHost::SdlHost(Identity identity)
     : identity(std::move(identity)), window(SdlWindow::Kind::OnDisplay, this->identity.Product, FIRST_SIZE) {
-    // Else the allocator learns to keep blocks as large as decoded pictures, and each decoding thread hoards its own.
-    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
     SDL_SetWindowMinimumSize(window.Handle(), LEAST_SIZE.x, LEAST_SIZE.y);
-    ShowIcon();
+    Guarded([this] { ShowIcon(); });
     MeasureWindow();
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::Warning("Gamepads won't work: {}", SDL_GetError());
     frameStart = FramePacer::Clock::now();
@@ -44,7 +50,7 @@ SdlHost::~SdlHost() {
 }
 
 double SdlHost::WaitForNextFrame() {
-    std::this_thread::sleep_until(pacer.NextFrame(FramePacer::Clock::now(), CurrentDisplayMode().RefreshRate));
+    SleepUntilOrInput(pacer.NextFrame(FramePacer::Clock::now(), CurrentDisplayMode().RefreshRate));
     const auto before = std::exchange(frameStart, FramePacer::Clock::now());
     return std::chrono::duration<double>(frameStart - before).count();
 }
@@ -63,7 +69,9 @@ void SdlHost::PollDevices() {
 void SdlHost::Present(std::span<const std::shared_ptr<const Sprite::Picture>> preloads) {
     Renderer& renderer = window.GetRenderer();
     for (const auto& picture : preloads) renderer.Preload(picture, Time::RealNow());
-    if (!IsPaused() && renderer.Present(Drawn(), screenSize, Time::RealNow())) pacer.NoteActivity();
+    if (IsPaused() || !renderer.Prepare(Drawn(), screenSize, Time::RealNow())) return;
+    renderer.Present();
+    pacer.NoteActivity();
 }
 
 Bitmap SdlHost::Screenshot() {
@@ -131,7 +139,9 @@ std::string SdlHost::PreferredLanguage() const {
 }
 
 void SdlHost::ShowIcon() {
-    const SdlHandle<SDL_Surface> icon(IMG_Load(PictureDecoder::BakedFile(identity.Icon).c_str()));
+    Bitmap image = BakedPicture::Read(PictureDecoder::BakedFile(identity.Icon), 1).Image;
+    const SdlHandle<SDL_Surface> icon(SDL_CreateRGBSurfaceWithFormatFrom(
+        image.Pixels.data(), image.Size.x, image.Size.y, 32, image.Size.x * Bitmap::CHANNELS, SDL_PIXELFORMAT_RGBA32));
     if (icon) SDL_SetWindowIcon(window.Handle(), icon.get());
 }
 

@@ -25,6 +25,9 @@ public:
     std::filesystem::path DataFolder;
     std::vector<std::string> OpenedUrls;
     std::shared_ptr<OnScreenKeyboard> Keyboard;
+    SoundOutput Output = SoundOutput::None;
+    /// What the last frame asked to have decoded.
+    std::vector<std::shared_ptr<const Sprite::Picture>> Preloads;
 
     SteppedHost();
     ~SteppedHost() override;
@@ -32,7 +35,7 @@ public:
     double WaitForNextFrame() override;
     void PollDevices() override {}
     std::uint32_t RandomSeed() const override { return Seed; }
-    SoundOutput Sound() const override { return SoundOutput::None; }
+    SoundOutput Sound() const override { return Output; }
 
     glm::ivec2 ScreenSize() const override { return Size; }
     Rect SafeArea() const override;
@@ -53,7 +56,9 @@ public:
     int DrawCalls() const;
 
 private:
-    void Present(std::span<const std::shared_ptr<const Sprite::Picture>>) override {}
+    void Present(std::span<const std::shared_ptr<const Sprite::Picture>> preloads) override {
+        Preloads.assign(preloads.begin(), preloads.end());
+    }
 
     bool IsWatched() const override;
 

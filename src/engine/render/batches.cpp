@@ -29,13 +29,12 @@ public:
         return std::ranges::any_of(covered, [&](const Rect& patch) { return Overlap(patch, bounds); });
     }
 
-    void Add(const Mesh& mesh, const Mesh::Piece& piece, const TextureRegion* region) {
+    void Add(int place, const Mesh::Piece& piece, const TextureRegion* region) {
         if (region) {
             batch.Texture = region->Texture.get();
             takesPlainColor = region->IsOnPage;
         }
-        const auto first = mesh.Indices.begin() + piece.First;
-        batch.Indices.insert(batch.Indices.end(), first, first + piece.Count);
+        batch.Pieces.push_back(place);
 
         // Neighbours, such as the glyphs of a line, count as one patch.
         const float reach = std::min(piece.Bounds.Height, 24.0f);
@@ -72,7 +71,7 @@ std::vector<Batch> MakeBatches(const Mesh& mesh, std::span<const TextureRegion* 
     for (std::size_t i = 0; i < mesh.Pieces.size(); ++i) {
         const bool isUnreadablePicture = regions[i] && !regions[i]->Texture;
         if (!isUnreadablePicture)
-            BatchFor(open, mesh.Pieces[i].Bounds, regions[i]).Add(mesh, mesh.Pieces[i], regions[i]);
+            BatchFor(open, mesh.Pieces[i].Bounds, regions[i]).Add(int(i), mesh.Pieces[i], regions[i]);
     }
     std::vector<Batch> batches;
     for (OpenBatch& batch : open) batches.push_back(batch.Close());

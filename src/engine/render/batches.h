@@ -10,7 +10,8 @@
 struct Batch {
     /// None for plain colour.
     SDL_Texture* Texture = nullptr;
-    std::vector<int> Indices;
+    /// By their places in the mesh, rising.
+    std::vector<int> Pieces;
 };
 
 /// Groups a mesh's pieces, given each one's region, by texture. A piece joins an earlier batch only past batches

@@ -8,6 +8,23 @@
 
 namespace {
 
+constexpr int MOST_STEPS = 32;
+
+/// The directions from the x axis to the y axis, in that many equal steps.
+const std::array<Vec2, MOST_STEPS + 1>& QuarterCircle(int steps) {
+    static const auto ALL = [] {
+        std::array<std::array<Vec2, MOST_STEPS + 1>, MOST_STEPS + 1> all{};
+        for (int count = 0; count <= MOST_STEPS; ++count) {
+            for (int step = 0; step <= count; ++step) {
+                const float angle = float(step) / float(std::max(count, 1)) * std::numbers::pi_v<float> / 2;
+                all[count][step] = {std::cos(angle), std::sin(angle)};
+            }
+        }
+        return all;
+    }();
+    return ALL[steps];
+}
+
 Insets Widened(const Insets& insets, Vec2 by) {
     return {insets.Left + by.x, insets.Top + by.y, insets.Right + by.x, insets.Bottom + by.y};
 }
@@ -39,12 +56,13 @@ public:
         : area(area), radii(radii) {
         for (int corner = 0; corner < 4; ++corner) {
             // Enough for the chords to stay within a fifth of a pixel of the arc.
-            const float wanted = std::ceil(0.62f * std::sqrt(radii[corner] * pixelsPerUnit));
-            const int half = static_cast<int>(std::min(wanted, float(MOST_STEPS_IN_HALF)));
-            for (int step = 0; step <= 2 * half; ++step) {
-                const float quarters = float(corner + 2) + (half > 0 ? float(step) / float(2 * half) : 0);
-                const float angle = quarters * std::numbers::pi_v<float> / 2;
-                const Vec2 direction{std::cos(angle), std::sin(angle)};
+            const float wanted = std::ceil(1.24f * std::sqrt(radii[corner] * pixelsPerUnit));
+            int steps = static_cast<int>(std::min(wanted, float(MOST_STEPS)));
+            if (sidesDiffer) steps += steps % 2;
+            const int half = steps / 2;
+            for (int step = 0; step <= steps; ++step) {
+                const Vec2 along = QuarterCircle(steps)[step];
+                const Vec2 direction = (corner % 2 ? Vec2(-along.y, along.x) : along) * (corner < 2 ? -1.0f : 1.0f);
                 if (step <= half) points[count++] = {direction, corner, corner};
                 if (step > half || (step == half && sidesDiffer))
                     points[count++] = {direction, corner, (corner + 1) % 4};
@@ -70,9 +88,11 @@ public:
             reaches[corner] = radii[corner] > 0 ? glm::clamp(radii[corner] - sunk, Vec2(0), max - min) : Vec2(0);
             centers[corner] = Vec2(left ? min.x : max.x, top ? min.y : max.y) + inwards * reaches[corner];
         }
+        grid.resize(grid.size() + count);
+        auto next = grid.end() - count;
         for (const Point& point : std::span(points.data(), count)) {
-            grid.push_back(
-                {centers[point.corner] + point.direction * reaches[point.corner], {0, 0}, colors[point.side]});
+            next->position = centers[point.corner] + point.direction * reaches[point.corner];
+            next++->tint = colors[point.side];
         }
     }
     void AddRing(std::vector<Corner>& grid, const Insets& depth, Color color) const {
@@ -80,8 +100,6 @@ public:
     }
 
 private:
-    static constexpr int MOST_STEPS_IN_HALF = 16;
-
     struct Point {
         Vec2 direction;
         int corner;
@@ -90,7 +108,7 @@ private:
 
     Rect area;
     CornerRadii radii;
-    std::array<Point, 4 * (2 * MOST_STEPS_IN_HALF + 2) + 1> points;
+    std::array<Point, 4 * (MOST_STEPS + 2) + 1> points;
     int count = 0;
 };
 
@@ -122,7 +140,10 @@ void DrawList::DrawBox(const Rect& area, const BoxLook& look) {
 
 void DrawList::DrawFill(const Rect& area, const BoxLook& look) {
     const Color fill = Premultiplied(look.Fill);
-    if (look.Radii == CornerRadii{} && IsUpright()) return AddRectangle({}, area, fill);
+    if (look.Radii == CornerRadii{} && IsUpright()) {
+        if (fill.A * state.opacity >= 1) DropHiddenBy(area);
+        return AddRectangle({}, area, fill);
+    }
 
     const Vec2 scale = PixelsPerUnit(), halfPixel = 0.5f / scale;
     // Under a solid border the fill stops short, or it would show through the border's smoothed rim.

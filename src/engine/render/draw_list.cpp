@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -12,12 +13,27 @@ std::uint8_t ToByte(float channel) {
     return static_cast<std::uint8_t>(channel > 0 ? std::min(channel, 1.0f) * 255 + 0.5f : 0);
 }
 
+std::array<std::uint8_t, 4> ToBytes(Color color) {
+    return {ToByte(color.R), ToByte(color.G), ToByte(color.B), ToByte(color.A)};
+}
+
+/// Hands `add` the two triangles of each cell of a grid, as numbers of its corners.
+void ForEachTriangle(const auto& corners, int columns, const auto& add) {
+    for (int row = 0; row + columns < std::ssize(corners); row += columns) {
+        for (int at = row; at + 1 < row + columns; ++at) {
+            const int below = at + columns;
+            // A triangle with two corners in one place, as where a row narrows to a point, has no area.
+            const auto differ = [&](int a, int b) { return corners[a].position != corners[b].position; };
+            if (differ(at, at + 1) && differ(at, below)) add(at, at + 1, below);
+            if (differ(below, below + 1) && differ(at + 1, below + 1)) add(below, below + 1, at + 1);
+        }
+    }
+}
+
 } // namespace
 
 void DrawList::Begin(Vec2 screenSize) {
-    mesh.Vertices.clear();
-    mesh.Indices.clear();
-    mesh.Pieces.clear();
+    mesh.Clear();
     outerStates.clear();
     clipEdges.clear();
     state = {.visible = Rect::FromCorners({0, 0}, screenSize)};
@@ -91,53 +107,53 @@ bool DrawList::CrossesClip(const Rect& pixels) const {
     });
 }
 
-void DrawList::AddRectangle(const Paint& paint, const Rect& area, Color tint) {
+void DrawList::AddRectangle(Paint paint, const Rect& area, Color tint) {
     const Corner corners[] = {{area.Min(), {0, 0}, tint},
                               {{area.XMax(), area.Y}, {1, 0}, tint},
                               {{area.X, area.YMax()}, {0, 1}, tint},
                               {area.Max(), {1, 1}, tint}};
-    AddGrid(paint, corners, 2);
+    AddGrid(std::move(paint), corners, 2);
 }
 
-void DrawList::AddGrid(const Paint& paint, std::span<const Corner> corners, int columns) {
-    gridInPixels.assign(corners.begin(), corners.end());
-    Vec2 min = state.transform * corners.front().position, max = min;
-    for (Corner& corner : gridInPixels) {
-        corner.position = state.transform * corner.position;
-        min = glm::min(min, corner.position);
-        max = glm::max(max, corner.position);
-    }
-    const Rect bounds = Rect::FromCorners(min, max);
-
-    // Clipping here, not in the driver, keeps a batch whole across clips, and lets a clip be turned.
-    const bool clipped = CrossesClip(bounds);
+void DrawList::AddGrid(Paint paint, std::span<const Corner> corners, int columns) {
     const int firstIndex = static_cast<int>(mesh.Indices.size());
     const int firstVertex = static_cast<int>(mesh.Vertices.size());
-    const auto addTriangle = [&](int a, int b, int c) {
-        const Corner &first = gridInPixels[a], &second = gridInPixels[b], &third = gridInPixels[c];
-        if (first.position == second.position) return; // where a row narrows to a point
-        if (clipped) return AddClippedTriangle(first, second, third);
-        for (const int corner : {a, b, c}) mesh.Indices.push_back(firstVertex + corner);
-    };
-    if (!clipped) {
-        for (const Corner& corner : gridInPixels) AddVertex(corner);
-    }
-    for (int row = 0; row + columns < std::ssize(corners); row += columns) {
-        for (int at = row; at + 1 < row + columns; ++at) {
-            addTriangle(at, at + 1, at + columns);
-            addTriangle(at + columns, at + columns + 1, at + 1);
-        }
+    const Rect bounds = AddVertices(corners, state.transform);
+
+    // Clipping here, not in the driver, keeps a batch whole across clips, and lets a clip be turned.
+    if (CrossesClip(bounds)) {
+        mesh.Vertices.resize(firstVertex);
+        AddClippedGrid(corners, columns);
+    } else {
+        mesh.Indices.resize(firstIndex + 6 * corners.size());
+        int* next = mesh.Indices.data() + firstIndex;
+        ForEachTriangle(corners, columns, [&](int a, int b, int c) {
+            *next++ = firstVertex + a;
+            *next++ = firstVertex + b;
+            *next++ = firstVertex + c;
+        });
+        mesh.Indices.resize(next - mesh.Indices.data());
     }
 
     const int count = static_cast<int>(mesh.Indices.size()) - firstIndex;
-    if (count > 0) mesh.Pieces.push_back({paint, firstIndex, count, bounds.Intersection(state.visible)});
+    if (count == 0) return mesh.Vertices.resize(firstVertex);
+    mesh.Pieces.push_back({std::move(paint), firstIndex, count, firstVertex,
+                           static_cast<int>(mesh.Vertices.size()) - firstVertex, bounds.Intersection(state.visible)});
+}
+
+void DrawList::AddClippedGrid(std::span<const Corner> corners, int columns) {
+    gridInPixels.assign(corners.begin(), corners.end());
+    for (Corner& corner : gridInPixels) corner.position = state.transform * corner.position;
+    ForEachTriangle(corners, columns, [&](int a, int b, int c) {
+        AddClippedTriangle(gridInPixels[a], gridInPixels[b], gridInPixels[c]);
+    });
 }
 
 void DrawList::AddClippedTriangle(const Corner& a, const Corner& b, const Corner& c) {
     polygon.assign({a, b, c});
     for (const HalfPlane& edge : clipEdges) CutPolygon(edge);
     const int first = static_cast<int>(mesh.Vertices.size());
-    for (const Corner& corner : polygon) AddVertex(corner);
+    AddVertices(polygon, {});
     for (int i = 2; i < std::ssize(polygon); ++i) {
         mesh.Indices.insert(mesh.Indices.end(), {first, first + i - 1, first + i});
     }
@@ -157,8 +173,33 @@ void DrawList::CutPolygon(const HalfPlane& edge) {
     polygon.erase(polygon.begin(), polygon.begin() + count);
 }
 
-void DrawList::AddVertex(const Corner& inPixels) {
-    const Color tint = inPixels.tint * state.opacity;
-    mesh.Vertices.push_back(
-        {inPixels.position, inPixels.uv, {ToByte(tint.R), ToByte(tint.G), ToByte(tint.B), ToByte(tint.A)}});
+Rect DrawList::AddVertices(std::span<const Corner> corners, const Affine& toPixels) {
+    const std::size_t first = mesh.Vertices.size();
+    mesh.Vertices.resize(first + corners.size());
+    Vertex* next = mesh.Vertices.data() + first;
+
+    Vec2 min(std::numeric_limits<float>::max()), max = -min;
+    Color tint = CLEAR;
+    std::array<std::uint8_t, 4> bytes{};
+    for (const Corner& corner : corners) {
+        if (corner.tint != tint) { // it seldom changes along a row
+            tint = corner.tint;
+            bytes = ToBytes(tint * state.opacity);
+        }
+        const Vec2 position = toPixels * corner.position;
+        min = glm::min(min, position);
+        max = glm::max(max, position);
+        *next++ = {position, corner.uv, bytes};
+    }
+    return Rect::FromCorners(min, max);
+}
+
+// So that what moves behind a full screen does not make the frame differ from the last.
+void DrawList::DropHiddenBy(const Rect& area) {
+    constexpr float SLACK = 0.01f;
+    const Rect screen = outerStates.empty() ? state.visible : outerStates.front().visible;
+    const Rect hidden = state.transform.BoundsOf(area).Intersection(state.visible);
+    if (hidden.Width < screen.Width - SLACK || hidden.Height < screen.Height - SLACK) return;
+    if (CrossesClip(screen.Shrunk({SLACK, SLACK, SLACK, SLACK}))) return;
+    mesh.Clear();
 }

@@ -103,10 +103,14 @@ private:
     void DrawShine(const Paint& paint, const Rect& area, const SpriteLook& look);
 
     /// Every shape is a grid of corners, row by row, whose cells become two triangles each.
-    void AddGrid(const Paint& paint, std::span<const Corner> corners, int columns);
-    void AddRectangle(const Paint& paint, const Rect& area, Color tint);
+    void AddGrid(Paint paint, std::span<const Corner> corners, int columns);
+    void AddRectangle(Paint paint, const Rect& area, Color tint);
     void AddClippedTriangle(const Corner& a, const Corner& b, const Corner& c);
-    void AddVertex(const Corner& inPixels);
+    void AddClippedGrid(std::span<const Corner> corners, int columns);
+    /// Answers the pixels that they span.
+    Rect AddVertices(std::span<const Corner> corners, const Affine& toPixels);
+    /// Forgets what has been drawn so far, if an opaque rectangle over `area` would hide it all.
+    void DropHiddenBy(const Rect& area);
     std::array<HalfPlane, 4> EdgesOf(const Rect& area) const;
     bool CrossesClip(const Rect& pixels) const;
     void CutPolygon(const HalfPlane& edge);
@@ -119,4 +123,5 @@ private:
     std::vector<HalfPlane> clipEdges;
     // Kept only for their capacity.
     std::vector<Corner> grid, gridInPixels, polygon;
+    std::vector<Glyph> glyphs;
 };

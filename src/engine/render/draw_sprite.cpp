@@ -1,13 +1,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/baked_picture.h"
 #include "engine/render/draw_list.h"
 
 namespace {
 
 // Bilinear filtering starts to skip texels, and so to shimmer, as this nears 2.
 constexpr float MOST_TEXELS_IN_PIXEL = 1.7f;
-constexpr int MOST_HALVINGS = 6;
 
 // In fractions of the picture's width.
 constexpr float SHINE_HALF_WIDTH = 0.22f;
@@ -62,7 +62,7 @@ int HalvingsFor(Vec2 texelsInPixel) {
     // The lesser, or a card that is turning edge-on would blur along its full height.
     float density = std::min(std::abs(texelsInPixel.x), std::abs(texelsInPixel.y));
     int halvings = 0;
-    for (; density > MOST_TEXELS_IN_PIXEL && halvings < MOST_HALVINGS; density /= 2) ++halvings;
+    for (; density > MOST_TEXELS_IN_PIXEL && halvings < BakedPicture::MOST_HALVINGS; density /= 2) ++halvings;
     return halvings;
 }
 

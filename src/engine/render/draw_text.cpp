@@ -22,16 +22,14 @@ float SharedSize(float pixelSize) {
     return std::min(std::exp2(step / SIZES_PER_OCTAVE), LARGEST_PIXEL_SIZE);
 }
 
-std::vector<Glyph> GlyphsToDraw(const TextLayout::Shaped& text, const TextLook& look) {
-    std::vector<Glyph> glyphs;
-    glyphs.reserve(text.Glyphs.size());
+void ListGlyphs(const TextLayout::Shaped& text, const TextLook& look, std::vector<Glyph>& glyphs) {
+    glyphs.clear();
     for (const auto& glyph : text.Glyphs) {
         Color tint = glyph.Tint ? glyph.Tint->WithAlpha(glyph.Tint->A * look.Tint.A) : look.Tint;
         if (look.VisibleCharacters >= 0 && glyph.Character >= look.VisibleCharacters) tint.A = 0;
         glyphs.push_back({glyph.Ink, glyph.Character, tint});
     }
     if (look.GlyphHook) look.GlyphHook(glyphs);
-    return glyphs;
 }
 
 } // namespace
@@ -51,7 +49,7 @@ void DrawList::DrawText(const TextLayout& text, Vec2 topLeft, const TextLook& lo
     const float rasterSize = exact ? Quantised(pixelSize) : SharedSize(pixelSize);
     const float unitsPerTexel = exact ? 1 / scale.x : shaped.FontSize / rasterSize;
 
-    const std::vector<Glyph> glyphs = GlyphsToDraw(shaped, look);
+    ListGlyphs(shaped, look, glyphs);
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         const auto& placed = shaped.Glyphs[i];
         const Rect& box = glyphs[i].Box;
@@ -66,9 +64,9 @@ void DrawList::DrawText(const TextLayout& text, Vec2 topLeft, const TextLook& lo
             origin += (corner - pixel) * unitsPerTexel;
         }
         const auto& picture = GlyphCache::Instance().Get({placed.Face, placed.Index, rasterSize, shift});
-        DrawBitmap(
-            picture.Pixels,
+        AddRectangle(
+            {.Pixels = picture.Pixels},
             Rect::FromCorners(origin + picture.Area.Min() * unitsPerTexel, origin + picture.Area.Max() * unitsPerTexel),
-            glyphs[i].Tint);
+            Premultiplied(glyphs[i].Tint));
     }
 }

@@ -48,6 +48,12 @@ GlyphCache::Picture Rasterise(const GlyphCache::Key& key) {
 
 } // namespace
 
+std::size_t GlyphCache::Hash::operator()(const Key& key) const noexcept {
+    // Sizes and shifts come in quarters of a pixel.
+    return ((std::size_t(key.Index) * 64 + key.Face) * 2048 + std::size_t(key.PixelSize * 4)) * 4 +
+           std::size_t(key.Shift * 4);
+}
+
 GlyphCache& GlyphCache::Instance() {
     static GlyphCache cache;
     return cache;

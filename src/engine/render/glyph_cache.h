@@ -1,8 +1,7 @@
 #pragma once
 
-#include <compare>
-#include <map>
 #include <memory>
+#include <unordered_map>
 
 #include "engine/render/bitmap.h"
 
@@ -16,7 +15,7 @@ public:
         /// How far into its pixel the glyph's origin lies, from the left.
         float Shift = 0;
 
-        auto operator<=>(const Key&) const = default;
+        bool operator==(const Key&) const = default;
     };
 
     struct Picture {
@@ -31,6 +30,10 @@ public:
     const Picture& Get(const Key& key);
 
 private:
-    std::map<Key, Picture> pictures;
+    struct Hash {
+        std::size_t operator()(const Key& key) const noexcept;
+    };
+
+    std::unordered_map<Key, Picture, Hash> pictures;
     std::size_t bytes = 0;
 };

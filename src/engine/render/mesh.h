@@ -34,6 +34,9 @@ struct Mesh {
         Paint With;
         int First = 0;
         int Count = 0;
+        /// The vertices that they use.
+        int FirstVertex = 0;
+        int VertexCount = 0;
         /// In pixels, around the triangles.
         Rect Bounds;
 
@@ -44,5 +47,6 @@ struct Mesh {
     std::vector<int> Indices;
     std::vector<Piece> Pieces;
 
+    void Clear();
     bool operator==(const Mesh& other) const;
 };

@@ -37,7 +37,7 @@ Rect Renderer::AreaOf(glm::ivec2 size) const {
     return Rect::FromCorners((output - fitted) * 0.5f, (output + fitted) * 0.5f);
 }
 
-bool Renderer::Present(const Mesh& mesh, glm::ivec2 size, double now) {
+bool Renderer::Prepare(const Mesh& mesh, glm::ivec2 size, double now) {
     const bool draws = isStale || mesh != shown || textures.HasBetterSizes();
     if (draws) {
         shown = mesh;
@@ -48,10 +48,13 @@ bool Renderer::Present(const Mesh& mesh, glm::ivec2 size, double now) {
         } else {
             DrawStretched(mesh, size, now);
         }
-        SDL_RenderPresent(renderer.get());
     }
     textures.Evict(now);
     return draws;
+}
+
+void Renderer::Present() {
+    SDL_RenderPresent(renderer.get());
 }
 
 Bitmap Renderer::Capture(const Mesh& mesh, glm::ivec2 size, double now) {
@@ -95,29 +98,35 @@ void Renderer::DrawStretched(const Mesh& mesh, glm::ivec2 size, double now) {
 void Renderer::Draw(const Mesh& mesh, TextureCache::Resizing resizing, double now) {
     const std::vector<const TextureRegion*> regions = textures.Resolve(mesh, resizing, now);
 
-    // Plain colour keeps (0, 0), where every atlas page is white.
-    uvs.assign(mesh.Vertices.size(), {0, 0});
-    for (std::size_t i = 0; i < regions.size(); ++i) {
-        if (!regions[i]) continue;
-        const Vec2 origin = regions[i]->Uv.Min(), size = regions[i]->Uv.Size();
-        for (const int index : std::span(mesh.Indices).subspan(mesh.Pieces[i].First, mesh.Pieces[i].Count)) {
-            // SDL refuses a whole batch for one coordinate that rounding has pushed outside.
-            uvs[index] = origin + glm::clamp(mesh.Vertices[index].Uv, 0.0f, 1.0f) * size;
-        }
-    }
-
     SDL_RenderClear(renderer.get());
     drawCalls = 0;
     for (const Batch& batch : MakeBatches(mesh, regions)) {
-        // From the batch's lowest vertex to its highest, because SDL checks every vertex that it is shown.
-        const auto [lowest, highest] = std::ranges::minmax(batch.Indices);
+        vertices.clear();
         indices.clear();
-        for (const int index : batch.Indices) indices.push_back(index - lowest);
-        const Vertex& first = mesh.Vertices[lowest];
+        for (const int place : batch.Pieces) Gather(mesh, mesh.Pieces[place], regions[place]);
+        const Vertex& first = vertices.front();
         SDL_RenderGeometryRaw(renderer.get(), batch.Texture, &first.Position.x, sizeof(Vertex),
-                              reinterpret_cast<const SDL_Color*>(first.Tint.data()), sizeof(Vertex), &uvs[lowest].x,
-                              sizeof(Vec2), highest - lowest + 1, indices.data(), static_cast<int>(indices.size()),
-                              sizeof(int));
+                              reinterpret_cast<const SDL_Color*>(first.Tint.data()), sizeof(Vertex), &first.Uv.x,
+                              sizeof(Vertex), static_cast<int>(vertices.size()), indices.data(),
+                              static_cast<int>(indices.size()), sizeof(int));
         ++drawCalls;
+    }
+}
+
+void Renderer::Gather(const Mesh& mesh, const Mesh::Piece& piece, const TextureRegion* region) {
+    const int start = static_cast<int>(vertices.size());
+    const auto source = mesh.Vertices.begin() + piece.FirstVertex;
+    vertices.insert(vertices.end(), source, source + piece.VertexCount);
+
+    const auto own = std::span(mesh.Indices).subspan(piece.First, piece.Count);
+    indices.resize(indices.size() + own.size());
+    const int shift = start - piece.FirstVertex;
+    std::ranges::transform(own, indices.end() - piece.Count, [shift](int index) { return index + shift; });
+
+    // Plain colour goes to (0, 0), where every atlas page is white.
+    const Rect area = region ? region->Uv : Rect{};
+    for (Vertex& vertex : std::span(vertices).subspan(start)) {
+        // SDL refuses a whole batch for one coordinate that rounding has pushed outside.
+        vertex.Uv = area.Min() + glm::clamp(vertex.Uv, 0.0f, 1.0f) * area.Size();
     }
 }

@@ -15,8 +15,10 @@ public:
 
     /// Where a frame of that size appears in the window: in the middle, as large as fits.
     Rect AreaOf(glm::ivec2 size) const;
-    /// Shows the frame, unless the window shows it already. Answers whether it drew. `now` is in real seconds.
-    bool Present(const Mesh& mesh, glm::ivec2 size, double now);
+    /// Readies the frame, unless the window shows it already. Answers whether it did. `now` is in real seconds.
+    bool Prepare(const Mesh& mesh, glm::ivec2 size, double now);
+    /// Has the graphics driver draw and show the frame that was prepared.
+    void Present();
     /// The window's content has been lost: the next frame is drawn whatever it holds.
     void Invalidate() { isStale = true; }
 
@@ -32,6 +34,7 @@ private:
     SdlHandle<SDL_Texture> CreateTarget(glm::ivec2 size);
     void DrawStretched(const Mesh& mesh, glm::ivec2 size, double now);
     void Draw(const Mesh& mesh, TextureCache::Resizing resizing, double now);
+    void Gather(const Mesh& mesh, const Mesh::Piece& piece, const TextureRegion* region);
 
     SdlHandle<SDL_Renderer> renderer;
     TextureCache textures;
@@ -41,7 +44,7 @@ private:
     Mesh shown;
     bool isStale = true;
     int drawCalls = 0;
-    /// For each vertex, in fractions of its texture.
-    std::vector<Vec2> uvs;
+    /// Of the batch being gathered. `Uv` is in fractions of its texture.
+    std::vector<Vertex> vertices;
     std::vector<int> indices;
 };

@@ -15,6 +15,7 @@ public:
 
     explicit TextureCache(SDL_Renderer& renderer);
 
+    /// Keeps the picture on the card, or else fetches its file. It is decoded once a frame shows at what size.
     void Preload(const std::shared_ptr<const Sprite::Picture>& picture, double now);
 
     /// Uploads what the mesh needs, and answers each piece's region: none for plain colour. They are good until the
@@ -27,34 +28,29 @@ public:
     void Evict(double now);
 
 private:
+    /// One size of a picture.
     struct Level {
+        /// Until it is uploaded.
+        PictureDecoder::Decoding decoding;
+        /// Has no texture if the picture can't be read.
         TextureRegion region;
         double lastDrawn = 0;
         bool isOnScreen = false;
     };
-    struct Entry {
-        /// By halvings.
-        std::map<int, Level> uploaded;
-        std::future<PictureDecoder::Levels> decoding;
-        /// Kept for a moment, so that a picture that grows from nothing is decoded only once.
-        PictureDecoder::Levels decoded;
-        double keepDecodedUntil = 0;
-        bool hasStandIn = false;
-        bool isUnreadable = false;
-
-        bool HasDecoded(int halvings) const;
-    };
+    /// By halvings.
+    using Levels = std::map<int, Level>;
 
     void Request(const Paint& paint);
-    const TextureRegion& ResolvePicture(const Paint& paint, Resizing resizing, double now);
+    const TextureRegion& ResolvePicture(const Paint& paint, Resizing resizing);
     const TextureRegion& ResolveBitmap(const std::shared_ptr<const Bitmap>& bitmap);
     void ClearWastefulPages();
 
     // Apart, because text comes and goes far more often than pictures do.
     Atlas pictureAtlas, bitmapAtlas;
-    std::unordered_map<std::shared_ptr<const Sprite::Picture>, Entry> pictures;
+    std::unordered_map<std::shared_ptr<const Sprite::Picture>, Levels> pictures;
     std::unordered_map<std::shared_ptr<const Bitmap>, TextureRegion> bitmaps;
     /// 0 from a clearing until the frame shows how many it needs.
     int picturePagesAllowed, bitmapPagesAllowed;
+    bool hasNewBitmaps = false;
     PictureDecoder decoder;
 };

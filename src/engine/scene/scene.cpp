@@ -12,6 +12,7 @@ namespace {
 
 std::vector<std::unique_ptr<SceneObject>> objects;
 std::vector<Component*> awakeComponents;
+std::size_t revision = 0;
 std::string sceneName;
 std::optional<std::string> requestedScene;
 
@@ -124,6 +125,7 @@ void Scene::DestroyDoomed() {
             component->Expire();
         }
         std::erase_if(awakeComponents, [](const Component* component) { return !component->awake; });
+        ++revision;
         Scheduler::Sweep(); // while the owners of the routines that end here are still in memory
 
         for (SceneObject* object : dying) {
@@ -163,7 +165,12 @@ const std::vector<Component*>& Scene::AwakeComponents() {
     return awakeComponents;
 }
 
+std::size_t Scene::Revision() {
+    return revision;
+}
+
 void Scene::Enlist(Component& component) {
+    ++revision;
     const auto order = [](const Component* other) { return other->ExecutionOrder(); };
     awakeComponents.insert(std::ranges::upper_bound(awakeComponents, order(&component), {}, order), &component);
 }

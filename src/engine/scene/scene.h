@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -25,18 +26,11 @@ public:
     /// The components that have had their Awake, in execution order.
     template <class T>
     static std::vector<Ref<T>> FindAll() {
-        std::vector<Ref<T>> matches;
-        for (Component* component : AwakeComponents()) {
-            if (T* match = dynamic_cast<T*>(component)) matches.push_back(match);
-        }
-        return matches;
+        return {Matches<T>().begin(), Matches<T>().end()};
     }
     template <class T>
     static Ref<T> FindFirst() {
-        for (Component* component : AwakeComponents()) {
-            if (T* match = dynamic_cast<T*>(component)) return match;
-        }
-        return nullptr;
+        return Matches<T>().empty() ? nullptr : Matches<T>().front();
     }
 
     /// The invisible object above all others.
@@ -57,7 +51,22 @@ public:
 private:
     friend class Component;
 
+    /// Searched for again only when components have come or gone: some kinds are asked for in every frame.
+    template <class T>
+    static const std::vector<T*>& Matches() {
+        static std::vector<T*> matches;
+        static std::size_t searchedAt = 0;
+        if (std::exchange(searchedAt, Revision()) == Revision()) return matches;
+        matches.clear();
+        for (Component* component : AwakeComponents()) {
+            if (T* match = dynamic_cast<T*>(component)) matches.push_back(match);
+        }
+        return matches;
+    }
+
     static const std::vector<Component*>& AwakeComponents();
+    /// Changes whenever they do.
+    static std::size_t Revision();
     static void Enlist(Component& component);
     template <class Hook>
     static void ForEachLive(Hook hook);

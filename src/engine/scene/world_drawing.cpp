@@ -33,7 +33,7 @@ void Collect(const SceneObject& object, std::optional<Depth> group, std::vector<
         return Depth{sorted.Order, -(object.Position().y + sorted.SortOffset), sprites.size()};
     };
 
-    if (const auto* own = object.FindComponent<SortingGroup>(); own && !group) group = depthOf(*own);
+    if (const auto* own = group ? nullptr : object.FindComponent<SortingGroup>()) group = depthOf(*own);
     if (const auto* renderer = object.FindComponent<SpriteRenderer>(); renderer && renderer->IsEnabled()) {
         Depth depth = group ? *group : depthOf(*renderer);
         depth.orderInGroup = renderer->Order;
