@@ -239,6 +239,7 @@ void SecretFilesView::OnCancel() {
         resultWindow->HideCase();
         FocusCurrent();
     } else if (!_codeInput->Value().empty() && !gallery->HasCurrentItem()) {
+        _codeInput->DropKeyboard();
         _codeInput->SetValue("");
         _codeInput->Focus();
     } else {
