@@ -258,6 +258,8 @@ LAYERS = (("moon", moon, (768, -132, 1572, 672)), ("clouds", clouds, (LEFT, 130,
           ("town", town, (984, 28, RIGHT, 716)), ("boats", boats, (-250, 600, 1030, 980)),
           ("club", club, (1566, 402, RIGHT, 934)), ("quay", quay, (858, 360, RIGHT, 1080)),
           ("detective", detective, (840, 530, 1360, 1010)), ("piles", piles, (LEFT, 944, 0, 1080)))
+# These are large and have no ink line to keep crisp, so they are baked smaller to spare memory.
+SOFT_LAYERS = ("moon", "clouds", "water")
 
 
 def draw():
@@ -267,7 +269,7 @@ def draw():
     sheet = "/* Written by tools/art/sets/harbour.py. */\n"
     for name, make, (left, top, right, bottom) in LAYERS:
         width, height = right - left, bottom - top
-        save(f"ui/harbour/{name}", make(), width, height, origin=(-left, -top), scale=1)
+        save(f"ui/harbour/{name}", make(), width, height, origin=(-left, -top), scale=0.7 if name in SOFT_LAYERS else 1)
         sheet += (f".harbour__{name} {{ left: {left}px; top: {top}px; width: {width}px; height: {height}px; "
                   f'background-image: url("ui/harbour/{name}"); }}\n')
     write(CONTENT / "ui" / "harbour.css", sheet)
