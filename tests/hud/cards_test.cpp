@@ -102,6 +102,10 @@ TEST_F(LevelCompleteTest, TakesSubmitOnlyAfterItsFanfareAndReportsASecondLater) 
     StepSeconds(0.2);
     EXPECT_EQ(continues, 1);
 
+    view.Root()->Find("LevelSelectButton")->Send<ClickEvent>();
+    StepSeconds(1.1);
+    EXPECT_EQ(levelSelects, 0) << "the choice has been reported, and is final";
+
     view.CloseView();
     Open();
     EXPECT_EQ(clue->Text(), "");

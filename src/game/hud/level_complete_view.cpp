@@ -53,6 +53,7 @@ void LevelCompleteView::SetGameplayMode(GameplayMode gameplayMode) {
 void LevelCompleteView::OpenView() {
     BaseView::OpenView();
     _root->RemoveClass("inactive");
+    hasReportedChoice = false;
     // The card comes in before the typing begins, and still holds the clue of the level before.
     _discoveredClueLabel->SetText("");
     opening.Stop();
@@ -130,9 +131,15 @@ void LevelCompleteView::ChooseLevelSelect() {
 }
 
 void LevelCompleteView::Leave(const Event<>& notification) {
+    // The faded buttons can still be pressed, and a second answer would leave the transition card up for good.
+    if (hasReportedChoice) return;
     pendingChoice.Kill();
     InputManager::Instance()->DisableInput();
     _root->AddClass("inactive");
     PlaySound(AudioBindings::Victory::screenTransitionEvent());
-    pendingChoice = Tween::DelayedCall(this, 1, [&notification] { notification(); }).SetRealTime(false);
+    const auto report = [this, &notification] {
+        hasReportedChoice = true;
+        notification();
+    };
+    pendingChoice = Tween::DelayedCall(this, 1, report).SetRealTime(false);
 }

@@ -53,4 +53,5 @@ private:
     bool _hasTallowmere = false;
     Task<> opening;
     Tween pendingChoice;
+    bool hasReportedChoice = false;
 };
