@@ -69,8 +69,10 @@ TEST_F(SdlDevicesTest, GamepadsAndJoysticksComeAndGo) {
         SDL_JoystickType Type;
         std::string Scheme;
         Names OfFirstButton;
-    } cases[] = {{SDL_JOYSTICK_TYPE_GAMECONTROLLER, "Gamepad", {"Submit", "Yes", "Skip"}},
-                 {SDL_JOYSTICK_TYPE_FLIGHT_STICK, "Joystick", {"Submit"}}};
+        // A scheme without a pointer strategy of its own falls back to the first of the list.
+        std::string Strategy;
+    } cases[] = {{SDL_JOYSTICK_TYPE_GAMECONTROLLER, "Gamepad", {"Submit", "Yes", "Skip"}, "Gamepad"},
+                 {SDL_JOYSTICK_TYPE_FLIGHT_STICK, "Joystick", {"Submit"}, "Keyboard&Mouse"}};
     for (const auto& each : cases) {
         const int index = SDL_JoystickAttachVirtual(each.Type, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
         Pump();
@@ -80,6 +82,7 @@ TEST_F(SdlDevicesTest, GamepadsAndJoysticksComeAndGo) {
         SDL_JoystickSetVirtualButton(stick, 0, SDL_PRESSED);
         EXPECT_EQ(Pump(), each.OfFirstButton);
         EXPECT_EQ(playerInput->CurrentControlScheme(), each.Scheme);
+        EXPECT_EQ(input->ActiveStrategy()->ControlSchemeName(), each.Strategy);
         SDL_JoystickSetVirtualAxis(stick, 1, SDL_JOYSTICK_AXIS_MIN);
         Pump();
         EXPECT_EQ(input->UI().Navigate().ReadValue(), Vec2(0, 1));
