@@ -167,6 +167,21 @@ TEST_F(GameplayScreen, TheHintPopupShowsOnlyWhileNoneIsLeftAndMoreCanBeFound) {
     EXPECT_EQ(TextOf("HintsAmount"), "0/0");
 }
 
+TEST_F(GameplayScreen, TheHintButtonIsUsableOnlyWhileAHintIsLeftAndTheTableIsNotFull) {
+    OpenTable();
+    const auto isUsable = [&] { return Find("HintButton")->IsEnabled() && Find("HintButton")->IsPickable(); };
+    view->UpdateHintsStatus(0, false, 0, false);
+    view->SolveValue("column_1", "row_1", Answer(1, 1), false);
+    EXPECT_FALSE(isUsable()) << "a change of a cell gave back a button without hints";
+    view->UpdateHintsStatus(1, true, 0, false);
+    EXPECT_TRUE(isUsable());
+
+    FillTable();
+    EXPECT_FALSE(isUsable());
+    view->UpdateHintsStatus(2, true, 1, false);
+    EXPECT_FALSE(isUsable());
+}
+
 TEST_F(GameplayScreen, LockedSuspectsAreRevealedOneByOne) {
     OpenTable();
     const auto locked = [&] { return Find(".lineup")->FindAll(".locked").size(); };

@@ -45,7 +45,8 @@ void HintPanel::LoadHintInfo(const LevelModel& level) {
 
 void HintPanel::UpdateHintsStatus(int hintsLeft, bool hasHints, int amountGained, bool playAnimation) {
     hintsGained += amountGained;
-    button->SetEnabled(hasHints);
+    hasHintsLeft = hasHints;
+    UpdateButton();
     hintsLeftLabel->SetDisplayed(hasHints);
     hintsLeftLabel->SetText(fmt::format("x{}", hintsLeft));
     if (playAnimation) {
@@ -56,7 +57,13 @@ void HintPanel::UpdateHintsStatus(int hintsLeft, bool hasHints, int amountGained
 }
 
 void HintPanel::OnFillChecked(bool isFilled) {
-    SetUsable(*button, !isFilled);
+    isTableFilled = isFilled;
+    UpdateButton();
+}
+
+// Hints stop when they run out and while the table is full; a button that would give none must not seem to.
+void HintPanel::UpdateButton() {
+    SetUsable(*button, hasHintsLeft && !isTableFilled);
 }
 
 void HintPanel::OnTableOpened() {

@@ -19,6 +19,7 @@ public:
     void OnHintButtonClicked();
 
 private:
+    void UpdateButton();
     std::string CounterText() const;
     void ShowHintsText(int found);
     Task<> PlayHintsAnimationRoutine();
@@ -36,5 +37,7 @@ private:
     int hintsAvailable = 0;
     /// Found, and not yet counted up on the hints text.
     int hintsGained = 0;
+    bool hasHintsLeft = true;
+    bool isTableFilled = false;
     Task<> countingUp;
 };
