@@ -68,7 +68,11 @@ TEST_F(GameplayScreen, AViewOverTheOpenTableKeepsItsPressesToItself) {
     FillTable();
     view->SuppressFocusables();
     for (const char* button : {"buttonWest", "buttonNorth", "buttonEast", "rightTrigger"}) Press(button);
+    // As when the window goes to the background in the frame of a click: the pause menu must keep the UI map.
+    Click("SolutionTableBtn");
     EXPECT_THAT(reports, IsEmpty());
+    EXPECT_TRUE(view->IsTableOpen());
+    EXPECT_EQ(Map(), CurrentActionMap::UI);
 
     view->RestoreFocusables();
     Press("buttonEast");

@@ -123,8 +123,12 @@ void GameplayView::RestoreFocusables() {
     if (IsTableOpen()) UpdateInputEventsRoutine();
 }
 
+bool GameplayView::IsCovered() const {
+    return Time::Frame() <= coveredUntilFrame;
+}
+
 bool GameplayView::IsTableInPlay() const {
-    return IsOpen() && IsTableOpen() && Time::Frame() > coveredUntilFrame && !IsLevelCompleted();
+    return IsOpen() && IsTableOpen() && !IsCovered() && !IsLevelCompleted();
 }
 
 // Opening and closing the table
@@ -197,8 +201,10 @@ void GameplayView::ReturnToExploring() {
     UpdateInputEventsRoutine();
 }
 
+// A click picked before a view opened over the screen in the same frame, such as the pause menu when the window
+// goes to the background, would otherwise hand the controls back to the scene under that view.
 void GameplayView::OnTableButtonClicked() {
-    if (IsInteracting() || !CanClose || IsLevelCompleted()) return;
+    if (IsInteracting() || !CanClose || IsLevelCompleted() || IsCovered()) return;
     PlaySound(AudioBindings::UI::clickEvent());
     IsTableOpen() ? HideSolutionTable() : ShowSolutionTable();
 }

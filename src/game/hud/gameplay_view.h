@@ -126,6 +126,8 @@ private:
     void RegisterActions();
 
     void SetContainerClass(std::string_view name, bool present);
+    /// Another view lies over this one, or did until this frame.
+    bool IsCovered() const;
     void OnTableButtonClicked();
     void OnOpenTablePerformed();
     void OnCloseTablePerformed();
