@@ -31,13 +31,13 @@ public:
     bool IsOpen() const;
 
     Ref<Element> Root() const { return _root; }
+    /// The player's interface size; medium until the settings are there.
+    static int StoredUiScale();
 
     void Read(const Data& data) override;
 
 protected:
     void Awake() override;
-    /// The player's interface size; medium until the settings are there.
-    static int StoredUiScale();
 
     Ref<UiDocument> _document;
     Ref<Element> _root;

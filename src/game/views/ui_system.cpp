@@ -11,6 +11,13 @@ REGISTER_METHOD(UISystem, SetUiSmall);
 REGISTER_METHOD(UISystem, SetUiMedium);
 REGISTER_METHOD(UISystem, SetUiLarge);
 
+namespace {
+void SetHostScale(Element& host, int index) {
+    const auto& classes = BaseView::FONT_SCALE_CLASSES;
+    for (const std::string_view name : classes) host.SetClass(name, name == classes[std::clamp(index, 0, 2)]);
+}
+} // namespace
+
 void UISystem::ViewData::Read(const Data& data) {
     data.Read("view", view);
     data.Read("viewSlot", viewSlot);
@@ -29,6 +36,11 @@ void UISystem::Initialize() {
     for (const ViewData& entry : viewData) {
         if (entry.view && entry.viewSlot == ViewSlot::MainMenu) _views.push_back(entry.view);
     }
+}
+
+void UISystem::Start() {
+    // The panels carry the stored size from the start, for what lies outside every view, such as a dropdown's list.
+    for (Element* host : ViewHosts()) SetHostScale(*host, BaseView::StoredUiScale());
 }
 
 void UISystem::OpenView(ViewSlot slot) {
@@ -110,18 +122,20 @@ Task<> UISystem::OpenMainViewRoutine(Ref<BaseView> view) {
     _views = {view};
 }
 
-void UISystem::ApplyFontScaleToDocumentRoot(int index) {
+std::vector<Element*> UISystem::ViewHosts() const {
     std::vector<Element*> hosts;
     for (const ViewData& entry : viewData) {
-        if (!entry.view) continue;
-        const Ref<Element> root = entry.view->Root();
+        const Ref<Element> root = entry.view ? entry.view->Root() : nullptr;
+        if (!root) continue;
         Element* host = root->Parent() ? root->Parent() : root;
         if (std::ranges::count(hosts, host) == 0) hosts.push_back(host);
     }
+    return hosts;
+}
 
-    const auto& classes = BaseView::FONT_SCALE_CLASSES;
-    for (Element* host : hosts) {
+void UISystem::ApplyFontScaleToDocumentRoot(int index) {
+    for (Element* host : ViewHosts()) {
         Log::Warning("UI Scale - Applying font scale to host: {}", host->Name());
-        for (const std::string_view name : classes) host->SetClass(name, name == classes[std::clamp(index, 0, 2)]);
+        SetHostScale(*host, index);
     }
 }

@@ -64,6 +64,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
 
 private:
     void Initialize();
@@ -72,6 +73,8 @@ private:
     bool IsOnTop(const BaseView* view) const;
     Task<> OpenMainViewRoutine(Ref<BaseView> view);
     void ApplyFontScaleToDocumentRoot(int index);
+    /// The panels that hold the views, each once.
+    std::vector<Element*> ViewHosts() const;
 
     std::vector<ViewData> viewData;
     /// The top is last.
