@@ -87,6 +87,11 @@ TEST_F(ViewStack, AMainViewOpensAtOnceAndClearsTheStackAFrameLater) {
     EXPECT_TRUE(Find("GameplayBtn")->IsFocusable());
 }
 
+TEST_F(ViewStack, EveryHostCarriesTheInterfaceSizeFromTheStart) {
+    Step();
+    EXPECT_THAT(Find("PauseBtn")->GetPanel()->Classes(), ElementsAre("scalable-font-large"));
+}
+
 TEST_F(ViewStack, AnInterfaceSizeIsStoredAndReachesEveryViewAndHost) {
     StartSaveManager(engine);
     ui->SetUiSmall();
