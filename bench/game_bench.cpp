@@ -11,6 +11,9 @@ void ReportWork(benchmark::State& state, std::vector<PlayedGame::Frame> frames) 
     state.counters["median_ms"] = frames[frames.size() / 2].WorkMs;
     state.counters["p99_ms"] = frames[frames.size() * 99 / 100].WorkMs;
     state.counters["worst_ms"] = frames.back().WorkMs;
+    std::ranges::sort(frames, {}, &PlayedGame::Frame::FrameMs);
+    state.counters["frame_median_ms"] = frames[frames.size() / 2].FrameMs;
+    state.counters["frame_p99_ms"] = frames[frames.size() * 99 / 100].FrameMs;
     state.counters["draw_calls"] = std::ranges::max(frames, {}, &PlayedGame::Frame::DrawCalls).DrawCalls;
 }
 

@@ -56,6 +56,7 @@ void PlayedGame::RunFrame(Engine& engine) {
 
     const double workStart = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
     engine.Frame();
+    const double frameWork = Milliseconds(CLOCK_THREAD_CPUTIME_ID) - workStart;
     Renderer& renderer = window.GetRenderer();
     for (const auto& picture : driver.Machine.Preloads) renderer.Preload(picture, Time::RealNow());
     const bool draws = (isRecording || ++frameCount % DRAW_EVERY == 0) &&
@@ -65,6 +66,6 @@ void PlayedGame::RunFrame(Engine& engine) {
     if (draws) renderer.Present();
     if (!isRecording) return;
     const Ref<CaseSystem> level = CaseSystem::Instance();
-    frames.push_back(
-        {work, Milliseconds(CLOCK_MONOTONIC) - wallStart, renderer.DrawCalls(), level && level->LevelLoaded()});
+    frames.push_back({work, frameWork, Milliseconds(CLOCK_MONOTONIC) - wallStart, renderer.DrawCalls(),
+                      level && level->LevelLoaded()});
 }

@@ -12,6 +12,8 @@ public:
     struct Frame {
         /// The main thread's processor time, from the devices to the queued draw calls.
         double WorkMs = 0;
+        /// The part of it in the engine's frame, before the draw calls are handed to the graphics driver.
+        double FrameMs = 0;
         /// By the clock, with the wait for its turn, for pictures and for the graphics driver.
         double WallMs = 0;
         int DrawCalls = 0;
