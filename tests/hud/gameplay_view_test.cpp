@@ -70,7 +70,9 @@ TEST_F(GameplayScreen, AViewOverTheOpenTableKeepsItsPressesToItself) {
     for (const char* button : {"buttonWest", "buttonNorth", "buttonEast", "rightTrigger"}) Press(button);
     // As when the window goes to the background in the frame of a click: the pause menu must keep the UI map.
     Click("SolutionTableBtn");
+    Click("RestartButton");
     EXPECT_THAT(reports, IsEmpty());
+    EXPECT_FALSE(Find("RestartConfirmation")->IsShown());
     EXPECT_TRUE(view->IsTableOpen());
     EXPECT_EQ(Map(), CurrentActionMap::UI);
 

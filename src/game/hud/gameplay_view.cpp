@@ -60,15 +60,22 @@ void GameplayView::CreatePanels() {
     CloseTable();
 }
 
+// A click picked before a view opened over the screen in the same frame, such as the pause menu when the window goes
+// to the background, is not meant for this screen: the table's button would hand the controls back to the scene.
 void GameplayView::RegisterButtons() {
-    const auto wire = [this](std::string_view name, void (GameplayView::*handler)()) {
-        OnActivate(*_root->Find(name), this, handler);
+    const auto unlessCovered = [this](void (GameplayView::*handler)()) {
+        return [this, handler] {
+            if (!IsCovered()) (this->*handler)();
+        };
+    };
+    const auto wire = [&](std::string_view name, void (GameplayView::*handler)()) {
+        OnActivate(*_root->Find(name), this, unlessCovered(handler));
         AddHoverSound(*_root->Find(name));
     };
     wire("SolutionTableBtn", &GameplayView::OnTableButtonClicked);
     wire("CluesBtn", &GameplayView::OnTableButtonClicked);
     wire("RestartButton", &GameplayView::OnRestartButtonClicked);
-    OnActivate(*pauseButton, this, &GameplayView::OnPauseButtonClicked);
+    OnActivate(*pauseButton, this, unlessCovered(&GameplayView::OnPauseButtonClicked));
     pauseButton->On<PointerEnterEvent>().Add(this, [] { PlaySound(AudioBindings::Pause::hoverEvent()); });
 }
 
@@ -201,10 +208,8 @@ void GameplayView::ReturnToExploring() {
     UpdateInputEventsRoutine();
 }
 
-// A click picked before a view opened over the screen in the same frame, such as the pause menu when the window
-// goes to the background, would otherwise hand the controls back to the scene under that view.
 void GameplayView::OnTableButtonClicked() {
-    if (IsInteracting() || !CanClose || IsLevelCompleted() || IsCovered()) return;
+    if (IsInteracting() || !CanClose || IsLevelCompleted()) return;
     PlaySound(AudioBindings::UI::clickEvent());
     IsTableOpen() ? HideSolutionTable() : ShowSolutionTable();
 }
