@@ -207,8 +207,11 @@ void GameManager::OnLevelComplete(int caseIndex, int levelIndex) {
     const Ref<SaveManager> saves = SaveManager::Instance();
     InputManager::Instance()->RequestInput(CurrentActionMap::UI);
     if (IsSecretFile()) {
+        const std::string& key = SecretFilesSystem::Instance()->CurrentSecretFileKey();
         SecretFilesSystem::Instance()->CompleteSecretFile();
-        saves->RecordSecretFileCompleted(SecretFilesSystem::Instance()->CurrentSecretFileKey());
+        saves->RecordSecretFileCompleted(key);
+        // Told where it is recorded: a player who quits on the stage-complete screen has earned it all the same.
+        if (!key.empty()) OnSecretFileCompleted();
     } else {
         nextStage = AdvanceProgress(saves->UserState(), Library(), caseIndex, levelIndex);
     }
@@ -255,7 +258,6 @@ Task<> GameManager::UpdateUserLevel() {
 
 Task<> GameManager::OnLevelCompleteContinue() {
     if (IsSecretFile()) {
-        if (!SecretFilesSystem::Instance()->CurrentSecretFileKey().empty()) OnSecretFileCompleted();
         ExitSecretFileLevel();
         co_return;
     }
