@@ -78,6 +78,24 @@ TEST_F(ComicGateTest, UnderRapidTappingItCompletesOnceAndTheOverlayGoesThoughAll
     }
 }
 
+TEST_F(ComicGateTest, AComicWhoseTweensAreKilledMidwayStillCompletesAndGoes) {
+    const char* settings[] = {"{}", R"({"advanceUnit": "Frame"})"};
+    WriteContent("comic.json", Comic({Panel("A"), NewPage("B"), BLACK_PANEL}));
+    AddGate(fmt::format(R"({{"levelIndex": 0, "cutsceneTemplate": "comic.json", "advanceSettings": {}}},
+                           {{"levelIndex": 1, "cutsceneTemplate": "comic.json", "advanceSettings": {}}})",
+                        settings[0], settings[1]));
+
+    for (int level = 0; level < 2; ++level) {
+        ASSERT_TRUE(Open(level)) << settings[level];
+        StepSeconds(1);
+        ASSERT_EQ(completions, level) << settings[level];
+        Tweens::KillAll();
+        StepSeconds(20);
+        EXPECT_EQ(completions, level + 1) << settings[level];
+        EXPECT_FALSE(Scene::Find("Comic")) << settings[level];
+    }
+}
+
 TEST_F(ComicGateTest, ThePageKeepsToTheSafeAreaAndANarrowScreenFitsItsWidth) {
     host.Size = {1024, 768};
     WriteContent("comic.json", Comic({Panel("A")}));

@@ -1,5 +1,7 @@
 #include "packages/comic/comic_cutscene_director.h"
 
+#include <utility>
+
 #include "engine/scene/scene_template.h"
 
 REGISTER_COMPONENT(ComicCutsceneDirector);
@@ -45,6 +47,7 @@ void ComicCutsceneDirector::Stop() {
 void ComicCutsceneDirector::StopPlayback() {
     if (_advanceController) _advanceController->Stop();
     _advanceController.reset();
+    _isPlayingAutomatically = false;
     _masterSequence.Kill();
 }
 
@@ -59,7 +62,12 @@ Ref<ComicCutsceneAdvanceInputBase> ComicCutsceneDirector::ResolveAdvanceInput() 
 }
 
 void ComicCutsceneDirector::PlayAutomaticLegacy() {
-    _masterSequence = stage->BuildSequence(*timing).SetRealTime().SetLink(this).OnComplete([this] { Completed(); });
+    // Ended or killed by someone else (clearing a level kills every tween), the cutscene is over and must say so,
+    // or its overlay stays above everything. Only Stop and destruction end it in silence.
+    _isPlayingAutomatically = true;
+    _masterSequence = stage->BuildSequence(*timing).SetRealTime().SetLink(this).OnKill([this] {
+        if (std::exchange(_isPlayingAutomatically, false)) Completed();
+    });
 }
 
 void ComicCutsceneDirector::PlayWithAdvanceController() {

@@ -39,6 +39,8 @@ private:
     Ref<ComicCutsceneAdvanceInputBase> advanceInput;
 
     Tween _masterSequence;
+    /// The master sequence has yet to report its end.
+    bool _isPlayingAutomatically = false;
     std::unique_ptr<ComicCutsceneAdvanceController> _advanceController;
     /// Has reported completion, and is still fading the final black out.
     std::unique_ptr<ComicCutsceneAdvanceController> _finishedController;
