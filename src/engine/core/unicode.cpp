@@ -66,4 +66,13 @@ std::string Trim(std::string_view text) {
     return Encode(rest);
 }
 
+std::string Typeable(std::string_view text) {
+    std::u32string characters = Decode(text);
+    std::erase_if(characters, [](char32_t character) {
+        const GUnicodeType type = g_unichar_type(character);
+        return type == G_UNICODE_CONTROL || type == G_UNICODE_FORMAT;
+    });
+    return Encode(characters);
+}
+
 } // namespace Unicode

@@ -286,7 +286,8 @@ void SecretFilesView::OnConfirmButtonClicked() {
 void SecretFilesView::OnPasteButtonClicked() {
     PlaySound(AudioBindings::UI::clickEvent());
     const std::string text = Application::Host().Clipboard();
-    if (!text.empty()) _codeInput->SetValue(Unicode::Trim(text));
+    // The unseen marks go first, or a blank that they hide from the trimming would stay.
+    if (!text.empty()) _codeInput->SetValue(Unicode::Trim(Unicode::Typeable(text)));
 }
 
 void SecretFilesView::OnPlayButtonClicked() {

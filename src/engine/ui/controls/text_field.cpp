@@ -15,11 +15,9 @@ int LengthOf(std::string_view text) {
     return static_cast<int>(Unicode::Length(text));
 }
 
-/// Without line breaks and other control characters, and no longer than `limit`.
+/// Typeable, and no longer than `limit`.
 std::u32string Printable(std::string_view text, int limit) {
-    std::u32string characters = Unicode::Decode(text);
-    std::erase_if(characters, [](char32_t character) { return character < U' ' || character == U'\x7f'; });
-    return characters.substr(0, static_cast<std::size_t>(std::max(0, limit)));
+    return Unicode::Decode(Unicode::Typeable(text)).substr(0, static_cast<std::size_t>(std::max(0, limit)));
 }
 } // namespace
 
