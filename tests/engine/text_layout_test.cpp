@@ -63,6 +63,22 @@ TEST(TextLayout, GrowingTextSharesAFewRastersAndIsPixelExactOnceAtRest) {
     EXPECT_NEAR(glyph.Bounds.Y, std::round(glyph.Bounds.Y), 0.01);
 }
 
+TEST(TextLayout, ACharacterThatNoFontHasIsDrawnAsABoxInItsOwnRoom) {
+    for (const char* font : {"Inter", "League Spartan", "Courier Prime", "Comic Neue", "Old Standard", "Blankenburg"}) {
+        const TextLayout text("A\U0001F642B", {.Font = font});
+        std::vector<Glyph> drawn;
+        DrawList list;
+        list.Begin({1000, 1000});
+        list.DrawText(text, {0, 0},
+                      {.GlyphHook = [&](std::span<Glyph> glyphs) { drawn.assign(glyphs.begin(), glyphs.end()); }});
+        ASSERT_EQ(drawn.size(), 3) << font;
+        EXPECT_EQ(drawn[1].Character, 1) << font;
+        EXPECT_GT(drawn[1].Box.X, text.CaretAt(1).X) << font;
+        EXPECT_LT(drawn[1].Box.XMax(), text.CaretAt(2).X) << font;
+        EXPECT_GT(drawn[1].Box.Height, 0) << font;
+    }
+}
+
 TEST(RichText, BrokenMarkupAndBytesAreHarmless) {
     const std::pair<const char*, const char*> cases[] = {{"<b>open", "open"},
                                                          {"stray</i></color>", "stray"},

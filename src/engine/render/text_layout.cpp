@@ -13,6 +13,8 @@ namespace {
 /// Lets a line fit the very width that it was measured to have, in spite of rounding.
 constexpr float WRAP_TOLERANCE = 0.05f;
 constexpr float WIDEST_IN_PANGO_UNITS = 1e9f;
+/// Every font's first glyph stands for those that it lacks.
+constexpr PangoGlyph MISSING_GLYPH = 0;
 
 /// Has Pango shape and break one text, and places the lines itself.
 class Shaper {
@@ -110,14 +112,19 @@ private:
     }
 
     void PlaceGlyph(PangoFont* font, const PangoGlyphInfo& glyph, Vec2 pen, int character) {
-        if (!font || glyph.glyph == PANGO_GLYPH_EMPTY || (glyph.glyph & PANGO_GLYPH_UNKNOWN_FLAG)) return;
-        PangoRectangle ink;
-        pango_font_get_glyph_extents(font, glyph.glyph, &ink, nullptr);
+        if (!font || glyph.glyph == PANGO_GLYPH_EMPTY) return;
+        // A character that none of our fonts has (an emoji, say) shows the font's own box for a missing glyph, in
+        // the middle of the room that Pango gives it, rather than a gap that looks like nothing at all.
+        const bool isMissing = glyph.glyph & PANGO_GLYPH_UNKNOWN_FLAG;
+        const PangoGlyph index = isMissing ? MISSING_GLYPH : glyph.glyph;
+        PangoRectangle ink, logical;
+        pango_font_get_glyph_extents(font, index, &ink, &logical);
         if (ink.width <= 0 || ink.height <= 0) return;
 
-        const Vec2 origin = pen + Vec2(glyph.geometry.x_offset, glyph.geometry.y_offset) * unit;
+        Vec2 origin = pen + Vec2(glyph.geometry.x_offset, glyph.geometry.y_offset) * unit;
+        if (isMissing) origin.x += float(glyph.geometry.width - logical.width) / 2 * unit;
         const Vec2 corner = origin + Vec2(ink.x, ink.y) * unit;
-        shaped.Glyphs.push_back({Fonts::Instance().FaceNumber(font), glyph.glyph, origin,
+        shaped.Glyphs.push_back({Fonts::Instance().FaceNumber(font), index, origin,
                                  Rect::FromCorners(corner, corner + Vec2(ink.width, ink.height) * unit), character,
                                  text.Formats[character].Tint});
     }
