@@ -40,11 +40,12 @@ public:
     // What the player does.
 
     Event<const SolutionTableState&> OnConfirm;
-    /// A cell's new value, then its previous one.
+    /// A cell's new value, then its previous one, when the player chose it; OnSolutionTableChanged follows.
     Event<const std::string&, const std::string&> OnStateChanged;
-    /// Also when the table's texts have changed with the language. The state is the view's own: store a copy.
+    /// After every change of the table, whoever made it: a choice, a hint, a restart, or a new language for its
+    /// texts. The state is the view's own: store a copy.
     Event<const SolutionTableState&> OnSolutionTableChanged;
-    /// A frame after the cells, and the level record's table, were emptied.
+    /// A frame after the emptied table was reported.
     Event<> OnRestart;
     Event<> OnShowTable;
     Event<> OnCloseTable;

@@ -176,8 +176,8 @@ void TablePanel::Restart() {
         cell->SetEnabled(true);
         ClearMarks(*cell);
     }
-    SaveManager::Instance()->SaveState().SolutionTableState = GetSolutionTableState();
     CheckSolutionTableState();
+    ReportTable();
 }
 
 void TablePanel::AllowConfirming() {

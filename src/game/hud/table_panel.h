@@ -20,7 +20,7 @@ public:
     void RebindSolutionTable(const LevelModel& level);
     void UnlockRows(const LevelModel& level);
     void OnOpened();
-    /// Empties and frees every cell, without a notification.
+    /// Empties and frees every cell. No cell reports a change of its own: the table is reported once.
     void Restart();
     /// After a wrong answer.
     void AllowConfirming();

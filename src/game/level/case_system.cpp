@@ -60,7 +60,6 @@ void CaseSystem::Start() {
     view.OnConfirm.Add(this, &CaseSystem::OnConfirmButtonClicked);
     view.OnShowTable.Add(this, &CaseSystem::OnShowButtonClicked);
     view.OnCloseTable.Add(this, &CaseSystem::UnlockPlayer);
-    view.OnStateChanged.Add(&clues, &ClueList::ScheduleClueValidation);
     view.OnNextPage.Add(this, [this] { clues.RefreshClueValidation(false); });
     view.OnPreviousPage.Add(this, [this] { clues.RefreshClueValidation(false); });
     view.OnCluesCollectedCanceled.Add(this, &CaseSystem::UnlockPlayerUnlessAtTable);
@@ -284,15 +283,17 @@ void CaseSystem::OnShowButtonClicked() {
     clues.RefreshClueValidation(false);
 }
 
+// The one way in for every change of the table: the player's, a hint's, a restart's and a new language's.
 void CaseSystem::OnSolutionTableChanged(const SolutionTableState& state) {
     Record().SolutionTableState = state;
     selectedItems.clear();
     state.UpdateSelectedItems(selectedItems);
+    clues.ScheduleClueValidation();
 }
 
+// The emptied table has been reported already; the hints' cells keep their choices in use.
 void CaseSystem::OnRestart() {
     selectedItems.clear();
-    clues.RefreshClueValidation(false);
     if (!hintSystem || !Level()) return;
     for (const HintResult& hint : hintSystem->UsedHints())
         selectedItems.push_back(Level()->GetSolutionText(hint.column, hint.row));
