@@ -70,9 +70,7 @@ void CaseSystem::Start() {
     LevelEvents::OnClueFound.Add(this, [this](int index) { UncoverClue(index, true); });
     Localization::OnSelectedLocaleChanged.Add(this, &CaseSystem::OnLocaleChanged);
     InputManager::Instance()->OnInputChanged.Add(this, &CaseSystem::OnInputChanged);
-    clues.OnOrderPersisted.Add(this, [this] {
-        if (levelLoaded) SaveManager::Instance()->RequestSaveLevel();
-    });
+    clues.OnOrderPersisted.Add(this, &CaseSystem::RequestSaveRecord);
 }
 
 const LevelModel* CaseSystem::Level() const {
@@ -164,6 +162,12 @@ void CaseSystem::FinishLoading() {
     OnLevelLoaded();
     LevelEvents::OnLevelLoaded();
     levelLoaded = true;
+}
+
+// Every change of the record goes to disk half a second later, so that a game that is killed loses little.
+// While a level loads, its record is only being read back.
+void CaseSystem::RequestSaveRecord() {
+    if (levelLoaded) SaveManager::Instance()->RequestSaveLevel();
 }
 
 void CaseSystem::ClearLevel() {
@@ -289,6 +293,7 @@ void CaseSystem::OnSolutionTableChanged(const SolutionTableState& state) {
     selectedItems.clear();
     state.UpdateSelectedItems(selectedItems);
     clues.ScheduleClueValidation();
+    RequestSaveRecord();
 }
 
 // The emptied table has been reported already; the hints' cells keep their choices in use.
@@ -315,6 +320,8 @@ void CaseSystem::OnConfirmButtonClicked(const SolutionTableState& state) {
     if (int wrongCount = 0; !TryToSolveCase(state, wrongCount)) {
         PlaySound(AudioBindings::Gameplay::loseEvent());
         gameplayView->ShowErrorPopup(wrongCount);
+        // Or a game killed now would count the level as solved at the first try.
+        RequestSaveRecord();
         return;
     }
     PlaySound(AudioBindings::Gameplay::dingEvent());

@@ -72,6 +72,7 @@ private:
     void CreateClues();
     void FinishLoading();
     void UnlockPlayerUnlessAtTable();
+    void RequestSaveRecord();
     bool IsInteracting() const;
 
     void OnSolutionTableChanged(const SolutionTableState& state);

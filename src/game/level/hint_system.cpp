@@ -96,7 +96,9 @@ Task<> HintSystem::HintRoutine() {
     if (const std::optional<HintResult> hint = GetHint()) {
         if (Solve(*hint)) {
             usedHints.push_back(*hint);
+            // A spent hint stays spent, also for a game that is killed.
             --SaveManager::Instance()->SaveState().HintsLeft;
+            SaveManager::Instance()->RequestSaveLevel();
         } else {
             hints.push_back(*hint);
         }
