@@ -41,6 +41,8 @@ void GameplayView::Start() {
 void GameplayView::CreatePanels() {
     container = _root->Find("Container");
     pauseButton = _root->Find("PauseButton");
+    tableButton = _root->Find("SolutionTableBtn");
+    restartButton = _root->Find("RestartButton");
     table = std::make_unique<TablePanel>(*this);
     clues = std::make_unique<CluePanel>(*this);
     autoSort = std::make_unique<AutoSortToggle>(*this);
@@ -84,18 +86,21 @@ void GameplayView::RegisterActions() {
     gameplay.OpenTable().Performed.Add(this, &GameplayView::OnOpenTablePerformed);
     gameplay.Pause().Performed.Add(this, &GameplayView::OnPausePerformed);
 
+    // The shortcuts of the table's buttons: each acts only as a press of its button could.
     const auto ui = InputManager::Instance()->UI();
     ui.CloseTable().Performed.Add(this, &GameplayView::OnCloseTablePerformed);
     ui.Cancel().Performed.Add(this, &GameplayView::OnCancelPerformed);
     ui.Restart().Performed.Add(this, &GameplayView::OnRestartPerformed);
-    ui.Hint().Performed.Add(this, [this] {
-        if (IsTableInPlay() && !IsInteracting()) hints->OnHintButtonClicked();
+    ui.Hint().Performed.Add(this, [this, button = _root->Find("HintButton")] {
+        if (CanPress(*button) && !IsInteracting()) hints->OnHintButtonClicked();
     });
-    ui.ToggleAutoSort().Performed.Add(this, [this] {
-        if (IsTableInPlay()) autoSort->ToggleAutoSort();
+    ui.ToggleAutoSort().Performed.Add(this, [this, toggle = _root->Find("AutoSortToggle")] {
+        if (toggle && CanPress(*toggle)) autoSort->ToggleAutoSort();
     });
-    ui.Tab().Performed.Add(this, [this](const CallbackContext& tab) {
-        if (IsTableInPlay() && tab.Axis() != 0) tab.Axis() > 0 ? clues->NextPage() : clues->PreviousPage();
+    ui.Tab().Performed.Add(this, [this, next = _root->Find("NextButton"),
+                                  previous = _root->Find("PreviousButton")](const CallbackContext& tab) {
+        if (tab.Axis() > 0 && CanPress(*next)) clues->NextPage();
+        if (tab.Axis() < 0 && CanPress(*previous)) clues->PreviousPage();
     });
 }
 
@@ -136,6 +141,11 @@ bool GameplayView::IsCovered() const {
 
 bool GameplayView::IsTableInPlay() const {
     return IsOpen() && IsTableOpen() && !IsCovered() && !IsLevelCompleted();
+}
+
+// A gamepad's shortcut must not do what the screen shows as unavailable: a disabled button, or one under a dialog.
+bool GameplayView::CanPress(Element& button) const {
+    return IsTableInPlay() && CanClose && button.IsShown() && button.IsEnabledInHierarchy();
 }
 
 // Opening and closing the table
@@ -219,7 +229,7 @@ void GameplayView::OnOpenTablePerformed() {
 }
 
 void GameplayView::OnCloseTablePerformed() {
-    if (!IsTableInPlay() || !CanClose) return;
+    if (!CanPress(*tableButton)) return;
     table->RevokeFocus();
     HideSolutionTable();
 }
@@ -277,7 +287,7 @@ void GameplayView::OnPauseButtonClicked() {
 
 void GameplayView::OnRestartPerformed() {
     // A gamepad's Restart button is also the one that backs out of a popup or of the question itself.
-    if (IsTableInPlay() && !table->IsPopupOpen() && !_restartTableModal->IsOpen()) OnRestartButtonClicked();
+    if (CanPress(*restartButton) && !table->IsPopupOpen()) OnRestartButtonClicked();
 }
 
 void GameplayView::OnRestartButtonClicked() {

@@ -65,6 +65,9 @@ public:
     bool IsTableOpen() const;
     /// Open, with no other view over it, and not yet solved.
     bool IsTableInPlay() const;
+    /// Whether a press of one of the table's buttons would count: the table is in play with none of its dialogs
+    /// up, and the button is shown and enabled. Every action that stands for a button asks this first.
+    bool CanPress(Element& button) const;
     void ShowSolutionTable();
     void HideSolutionTable();
     /// These four close the table silently: no sound, no event, no change of action map.
@@ -157,6 +160,8 @@ private:
 
     Ref<Element> container;
     Ref<Element> pauseButton;
+    Ref<Element> tableButton;
+    Ref<Element> restartButton;
     std::unique_ptr<TablePanel> table;
     std::unique_ptr<CluePanel> clues;
     std::unique_ptr<AutoSortToggle> autoSort;

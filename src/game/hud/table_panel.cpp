@@ -273,7 +273,7 @@ void TablePanel::UpdateValidateInputEvents(bool isFilled) {
 
 void TablePanel::OnConfirmButtonClicked() {
     // Solved under the restart question, the level would leave that question standing over the next one.
-    if (!view.IsTableInPlay() || !view.CanClose) return;
+    if (!view.CanPress(*confirmButton)) return;
     UpdateValidateInputEvents(false);
     SetUsable(*confirmButton, false);
     if (const auto tutorials = TutorialSystem::Instance()) tutorials->HideTutorial();
