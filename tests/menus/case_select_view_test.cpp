@@ -107,6 +107,23 @@ TEST_F(CaseSelectViewTest, AFinishedCaseGivesWayToTheNext) {
     EXPECT_TRUE(Find("CaseTitle_1")->HasClass("selected"));
 }
 
+TEST_F(CaseSelectViewTest, APressWhileTheProgressIsToldNeitherStartsNorAsks) {
+    PlayAndReturn(0, 4, 1, 0);
+    // Before the solved level is stamped, and after; the strip moves on to the next case at about 2 s.
+    for (const double seconds : {0.5, 1.3}) {
+        StepSeconds(seconds);
+        Click("ConfirmBtn");
+        StepSeconds(0.1);
+        EXPECT_TRUE(Find("RepeatCaseConfirmation")->HasClass("hidden"));
+    }
+    StepSeconds(2);
+    EXPECT_EQ(Strip(), "Oxxxx");
+    EXPECT_THAT(started, testing::ElementsAre("0_4"));
+    Click("ConfirmBtn");
+    StepSeconds(0.5);
+    EXPECT_THAT(started, testing::ElementsAre("0_4", "1_0"));
+}
+
 TEST_F(CaseSelectViewTest, TheLastCaseRevealsItsPictureAndLeavesOtherCasesCovered) {
     PlayAndReturn(2, 4, 2, 5);
     StepSeconds(3);

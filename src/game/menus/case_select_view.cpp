@@ -1,5 +1,7 @@
 #include "game/menus/case_select_view.h"
 
+#include <utility>
+
 #include "engine/scene/scene_template.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/element_tweens.h"
@@ -107,12 +109,18 @@ CaseProgress CaseSelectView::Progress(int levelCount) const {
 Task<> CaseSelectView::SelectAfterLayout() {
     co_await NextFrame();
     levels->Select(levels->Current(), true);
-    if (levels->Count() == 0) confirmButton->SetEnabled(false);
+    UpdateStartButton();
 }
 
 void CaseSelectView::OnLevelSelected(const LocalizedString& displayName) {
     _root->Find<Label>("ConfirmBtnLabel")->Bind(levelSelectStartString.With("current_stage", displayName));
-    confirmButton->SetEnabled(Progress(levels->Count()).IsReached());
+    UpdateStartButton();
+}
+
+void CaseSelectView::UpdateStartButton() {
+    // While the progress is told, the strip does not yet show what a start would act on.
+    confirmButton->SetEnabled(phase != Phase::ShowingProgress && levels->Count() > 0 &&
+                              Progress(levels->Count()).IsReached());
 }
 
 // Browsing cases
@@ -129,8 +137,9 @@ void CaseSelectView::MarkCurrentTab() {
 
 void CaseSelectView::AskForCase(int caseIndex) {
     // The animation would go on to mark the levels of whichever case is shown.
-    if (progressRoutine.IsRunning()) {
-        progressRoutine.Stop();
+    if (phase == Phase::ShowingProgress) {
+        openRoutine.Stop();
+        phase = Phase::Opening;
         openRoutine = ResumeInput();
     }
     caseTitles.at(caseIndex)->BringToFront();
@@ -154,20 +163,18 @@ void CaseSelectView::OnTab(const CallbackContext& context) {
 
 // Leaving
 
-bool CaseSelectView::IsBusy() const {
-    return _root->HasClass("inactive") || _caseSelectConfirmationModal->IsOpen();
-}
-
 void CaseSelectView::OnSubmit() {
     if (!backButton->HasFocus()) ConfirmSelection();
 }
 
 void CaseSelectView::ConfirmSelection() {
-    if (IsBusy() || levels->Count() == 0 || levels->IsLocked(levels->Current())) return;
+    if (phase != Phase::Opening && phase != Phase::Browsing) return;
+    if (levels->Count() == 0 || levels->IsLocked(levels->Current())) return;
     if (!levels->IsComplete(levels->Current())) return StartLevel();
 
     PlaySound(AudioBindings::LevelSelect::levelPopupEvent());
     UnsubscribeInput();
+    phase = Phase::Asking;
     _caseSelectConfirmationModal->Show();
 }
 
@@ -182,6 +189,8 @@ void CaseSelectView::OnRepeatConfirmed() {
 
 void CaseSelectView::OnRepeatCanceled() {
     PlaySound(AudioBindings::LevelSelect::clickBackEvent());
+    // Asked while still opening: the opening sequence goes on to listen by itself.
+    phase = openRoutine.IsRunning() ? Phase::Opening : Phase::Browsing;
     SubscribeInput();
 }
 
@@ -192,16 +201,15 @@ void CaseSelectView::OnCancel() {
 }
 
 void CaseSelectView::CloseCaseSelect() {
-    if (IsBusy()) return;
+    if (phase == Phase::Hidden || phase == Phase::Asking) return;
     PlaySound(AudioBindings::LevelSelect::clickBackEvent());
     HideView([] { UISystem::Instance()->CloseView(); });
 }
 
 void CaseSelectView::HideView(std::function<void()> onHidden) {
-    // Either would subscribe the input again, and ask for its action map, in the middle of a level.
+    // It would subscribe the input again, and ask for its action map, in the middle of a level.
     openRoutine.Stop();
-    progressRoutine.Stop();
-    hasProgressUpdate = false;
+    phase = Phase::Hidden;
 
     UnsubscribeInput();
     hideTransition.Once(*_root, std::move(onHidden));
@@ -213,26 +221,36 @@ void CaseSelectView::HideView(std::function<void()> onHidden) {
 
 void CaseSelectView::OpenView() {
     BaseView::OpenView();
+    // Opened again while it tells the progress: the story goes on from where it is.
+    if (phase == Phase::ShowingProgress) return;
     openRoutine.Stop();
+    phase = std::exchange(hasProgressUpdate, false) ? Phase::ShowingProgress : Phase::Opening;
+    UpdateStartButton();
     openRoutine = OpenRoutine();
 }
 
 Task<> CaseSelectView::OpenRoutine() {
     co_await NextFrame();
     _root->RemoveClass("inactive");
-    if (hasProgressUpdate) co_return;
-
-    co_await NextFrame();
-    levels->Select(Progress(levels->Count()).FurthestLevel(), true);
-    co_await Seconds(0.5f);
+    if (phase == Phase::ShowingProgress) {
+        co_await ProgressRoutine();
+        phase = Phase::Opening;
+        UpdateStartButton();
+    } else {
+        co_await NextFrame();
+        levels->Select(Progress(levels->Count()).FurthestLevel(), true);
+        co_await Seconds(0.5f);
+    }
     co_await ResumeInput();
 }
 
 Task<> CaseSelectView::ResumeInput() {
     co_await InputManager::Instance()->RequestInput(CurrentActionMap::UI);
     co_await Seconds(0.2f);
-    hasProgressUpdate = false;
-    if (!IsBusy()) SubscribeInput();
+    // A question asked meanwhile subscribes the input when it is answered.
+    if (phase != Phase::Opening) co_return;
+    phase = Phase::Browsing;
+    SubscribeInput();
 }
 
 void CaseSelectView::SubscribeInput() {
@@ -258,8 +276,6 @@ void CaseSelectView::UpdateProgress() {
     levels->RefreshCats(Progress(levels->Count()));
     hasProgressUpdate =
         GameplayState::startingCase != User().MaxCase || GameplayState::StartingLevel != User().MaxLevel;
-    progressRoutine.Stop();
-    if (hasProgressUpdate) progressRoutine = ProgressRoutine();
 }
 
 Task<> CaseSelectView::ProgressRoutine() {
@@ -277,7 +293,6 @@ Task<> CaseSelectView::ProgressRoutine() {
 
     if (User().MaxLevel >= levels->Count()) co_await RevealCaseImage();
     if (hasOpenedCase) OnCaseSelected(User().MaxCase);
-    co_await ResumeInput();
 }
 
 Task<> CaseSelectView::ShowCompleted(int level) {

@@ -57,6 +57,11 @@ private:
     void OnCancel();
     void CloseCaseSelect();
 
+    /// Where the screen stands, and so which presses it takes. Only the opening sequence moves it on from
+    /// Opening and ShowingProgress; a press moves it to Asking or Hidden.
+    enum class Phase { Hidden, Opening, ShowingProgress, Browsing, Asking };
+
+    /// From OpenView until the input is heard: fades in, tells the progress if there is any, listens.
     Task<> OpenRoutine();
     Task<> ProgressRoutine();
     Task<> ShowCompleted(int level);
@@ -65,8 +70,7 @@ private:
     Task<> ResumeInput();
     void SubscribeInput();
     void UnsubscribeInput();
-    /// Fading out, or asking whether to play a level again.
-    bool IsBusy() const;
+    void UpdateStartButton();
 
     UiTemplate levelItemTemplate;
     float levelSelectStartPosition = 458;
@@ -76,13 +80,14 @@ private:
     std::optional<LevelStrip> levels;
     std::vector<Asset<CaseModel>> _cases;
     int currentCaseIndex = 0;
+    /// Progress is to be told at the next opening.
     bool hasProgressUpdate = false;
+    Phase phase = Phase::Hidden;
 
     Ref<Element> backButton;
     Ref<Element> confirmButton;
     Ref<Element> caseResultImage;
     Ref<Element> coveredImage;
-    Task<> progressRoutine;
     Task<> openRoutine;
     TransitionWatch hideTransition;
 };
