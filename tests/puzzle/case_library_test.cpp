@@ -1,5 +1,6 @@
 #include "game/puzzle/case_model.h"
 #include "support/engine_test.h"
+#include "support/test_log.h"
 
 namespace {
 
@@ -29,6 +30,23 @@ TEST_F(CaseLibraryTest, NewEvidenceNeedsBothItsTextAndAnInteraction) {
     EXPECT_TRUE(hasNewEvidence("safe", R"({"id": "safe_open"})"));
     EXPECT_FALSE(hasNewEvidence("", R"({"id": "safe_open"})"));
     EXPECT_FALSE(hasNewEvidence("safe", ""));
+}
+
+TEST_F(CaseLibraryTest, InPlayWhatCannotBeReadIsLoggedAndKeepsItsPlace) {
+    const Data library = Data::Parse(R"({"cases": [
+        {"levels": [{"puzzle": {"solution": {}}}, {"puzzle": {"solution": {}, "n_columns": "3"}}, {"puzzle": {"solution": {}}}]},
+        {"levels": "three"},
+        {"levels": [{"puzzle": {"solution": {}}}]}]})",
+                                     "library.json");
+    const std::vector<Asset<CaseModel>> cases = CaseLibrary::LoadForPlay(library)->cases;
+    ASSERT_EQ(cases.size(), 3);
+    ASSERT_TRUE(cases[0] && cases[2]);
+    EXPECT_FALSE(cases[1]);
+    ASSERT_EQ(cases[0]->levels.size(), 3);
+    EXPECT_TRUE(cases[0]->levels[0] && cases[0]->levels[2]);
+    EXPECT_FALSE(cases[0]->levels[1]);
+    EXPECT_EQ(TestLog::Take("library.json: at /cases/0/levels/1/puzzle/n_columns"), 1);
+    EXPECT_EQ(TestLog::Take("library.json: at /cases/1/levels"), 1);
 }
 
 } // namespace

@@ -9,22 +9,22 @@
 #include "game/hud/mission_view.h"
 #include "game/hud/tallowmere_view.h"
 #include "game/hud/tutorial_system.h"
-#include "game/puzzle/case_model.h"
+#include "game/level/case_system.h"
 
 /// Beside the tutorial system: tells it, the missions panel and the newspaper what happens in a level.
 class CardsWiring : public Component {
 public:
     void Read(const Data& data) override {
         data.Read("gameManager", gameManager);
-        data.Read("caseLibrary", caseLibrary);
         data.Read("tallowmereView", tallowmereView);
         data.Read("missionView", missionView);
     }
 
 protected:
     void Start() override {
-        gameManager->OnCaseCompleted.Add(this,
-                                         [this](int index) { tallowmereView->ShowView(*caseLibrary->GetCase(index)); });
+        gameManager->OnCaseCompleted.Add(this, [this](int index) {
+            tallowmereView->ShowView(*CaseSystem::Instance()->CaseLibrary()->GetCase(index));
+        });
         MissionStageResult::OnMissionStageResult.Add(
             this, [this](const MissionData& mission, int) { missionView->OnMissionStageResult(mission); });
 
@@ -52,7 +52,6 @@ private:
     }
 
     Ref<GameManager> gameManager;
-    Asset<CaseLibrary> caseLibrary;
     Ref<TallowmereView> tallowmereView;
     Ref<MissionView> missionView;
 };

@@ -263,7 +263,8 @@ Task<> GameManager::OnLevelCompleteContinue() {
     }
 
     co_await UpdateUserLevel();
-    if (nextStage.IsCaseFinished) {
+    // A next level that could not be read is shown, and explained, on the case select screen.
+    if (nextStage.IsCaseFinished || !Case().levels.at(currentLevel)) {
         OnLevelSelect();
         co_return;
     }

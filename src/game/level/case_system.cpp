@@ -41,7 +41,7 @@ SaveState& Record() {
 } // namespace
 
 void CaseSystem::Read(const Data& data) {
-    data.Read("caseLibrary", caseLibrary);
+    if (data["caseLibrary"].Exists()) caseLibrary = CaseLibrary::LoadForPlay(data["caseLibrary"]);
     data.Read("gameplayView", gameplayView);
     data.Read("newEvidenceView", newEvidenceView);
     data.Read("hintSystem", hintSystem);

@@ -85,17 +85,24 @@ void CaseSelectView::CreateCaseTitles(std::vector<Asset<CaseModel>> cases) {
 
 void CaseSelectView::LoadCase(int caseIndex, const Asset<CaseModel>& caseModel) {
     currentCaseIndex = caseIndex;
-    _root->Find<Label>("BriefingContent")->Bind(caseModel->Briefing());
-    _root->Find<Label>("BriefingTitleLabel")->Bind(caseModel->Title());
+    // A case that could not be read says so, and offers nothing to start.
+    static const CaseModel unreadable;
+    const CaseModel& shown = caseModel ? *caseModel : unreadable;
+    _root->Find<Label>("BriefingContent")
+        ->Bind(caseModel ? shown.Briefing() : LocalizedString("MainStrings", "level_select.unreadable_case"));
+    _root->Find<Label>("BriefingTitleLabel")
+        ->Bind(caseModel ? shown.Title() : LocalizedString("MainStrings", "level_select.unreadable"));
+    confirmButton->SetDisplayed(caseModel != nullptr);
 
-    const CaseProgress progress = Progress(static_cast<int>(caseModel->levels.size()));
-    caseResultImage->SetBackgroundImage(caseModel->CaseImage());
-    caseResultImage->SetDisplayed(progress.IsSolved());
-    coveredImage->SetDisplayed(!progress.IsSolved());
+    const CaseProgress progress = Progress(static_cast<int>(shown.levels.size()));
+    const bool isSolved = caseModel && progress.IsSolved();
+    caseResultImage->SetBackgroundImage(shown.CaseImage());
+    caseResultImage->SetDisplayed(isSolved);
+    coveredImage->SetDisplayed(!isSolved);
     Tweens::KillOf(caseResultImage);
     for (Element* image : {caseResultImage, coveredImage}) image->ClearStyle(Style::Opacity);
 
-    levels->Build(*caseModel, progress);
+    levels->Build(shown, progress);
     SetupUiScale(StoredUiScale());
     levels->SetCurrent(progress.StartLevel());
     MarkCurrentTab();
@@ -113,14 +120,16 @@ Task<> CaseSelectView::SelectAfterLayout() {
 }
 
 void CaseSelectView::OnLevelSelected(const LocalizedString& displayName) {
-    _root->Find<Label>("ConfirmBtnLabel")->Bind(levelSelectStartString.With("current_stage", displayName));
+    _root->Find<Label>("ConfirmBtnLabel")
+        ->Bind(levels->IsReadable(levels->Current()) ? levelSelectStartString.With("current_stage", displayName)
+                                                     : LocalizedString("MainStrings", "level_select.unreadable_level"));
     UpdateStartButton();
 }
 
 void CaseSelectView::UpdateStartButton() {
     // While the progress is told, the strip does not yet show what a start would act on.
     confirmButton->SetEnabled(phase != Phase::ShowingProgress && levels->Count() > 0 &&
-                              Progress(levels->Count()).IsReached());
+                              levels->IsReadable(levels->Current()) && Progress(levels->Count()).IsReached());
 }
 
 // Browsing cases
@@ -169,7 +178,7 @@ void CaseSelectView::OnSubmit() {
 
 void CaseSelectView::ConfirmSelection() {
     if (phase != Phase::Opening && phase != Phase::Browsing) return;
-    if (levels->Count() == 0 || levels->IsLocked(levels->Current())) return;
+    if (levels->Count() == 0 || levels->IsLocked(levels->Current()) || !levels->IsReadable(levels->Current())) return;
     if (!levels->IsComplete(levels->Current())) return StartLevel();
 
     PlaySound(AudioBindings::LevelSelect::levelPopupEvent());

@@ -20,7 +20,7 @@ void LevelStrip::Build(const CaseModel& caseModel, const CaseProgress& progress)
     container->Clear();
     levelItems.clear();
     levelDisplayNames.clear();
-    for (const Asset<LevelModel>& level : caseModel.levels) AddItem(*level, progress);
+    for (const Asset<LevelModel>& level : caseModel.levels) AddItem(level.get(), progress);
     if (!levelItems.empty()) {
         levelItems.front()->AddClass("first");
         levelItems.back()->AddClass("last");
@@ -29,26 +29,32 @@ void LevelStrip::Build(const CaseModel& caseModel, const CaseProgress& progress)
     Listen();
 }
 
-void LevelStrip::AddItem(const LevelModel& level, const CaseProgress& progress) {
+void LevelStrip::AddItem(const LevelModel* level, const CaseProgress& progress) {
     const int index = Count();
     const Ref<Element> item = levelItemTemplate.Instantiate(*container);
     item->SetName(fmt::format("Level_{}", index));
     item->SetFocusable(progress.IsOpen(index));
     item->SetClass("locked", !progress.IsOpen(index));
     item->SetClass("complete", progress.IsComplete(index));
+    item->SetClass("unreadable", !level);
     item->UserData = index;
     item->TabIndex = index;
     item->SetPickable(true);
 
+    // A level that could not be read has no name or pictures of its own.
+    const LocalizedString name =
+        level ? level->DisplayName() : LocalizedString("MainStrings", "level_select.unreadable");
     const Ref<Element> photo = item->Find("LevelItem");
     photo->AddClass(index % 2 ? "level-item-odd" : "level-item-even");
     photo->AddClass(fmt::format("variant-{}", index % 3 + 1));
-    photo->Find<Label>("LevelLabel")->Bind(level.DisplayName());
-    photo->Find("LockedLevelImage")->SetBackgroundImage(level.LevelImageLocked());
-    photo->Find("LevelImage")->SetBackgroundImage(level.LevelImage());
+    photo->Find<Label>("LevelLabel")->Bind(name);
+    if (level) {
+        photo->Find("LockedLevelImage")->SetBackgroundImage(level->LevelImageLocked());
+        photo->Find("LevelImage")->SetBackgroundImage(level->LevelImage());
+    }
 
     levelItems.push_back(item);
-    levelDisplayNames.push_back(level.DisplayName());
+    levelDisplayNames.push_back(name);
 }
 
 void LevelStrip::RefreshCats(const CaseProgress& progress) {

@@ -17,7 +17,7 @@ public:
     /// `startPosition` is where the selected item's left edge is slid to.
     LevelStrip(Element& root, UiTemplate itemTemplate, float startPosition);
 
-    /// The new items hear the player at once.
+    /// The new items hear the player at once. A level that could not be read is shown as such.
     void Build(const CaseModel& caseModel, const CaseProgress& progress);
     void RefreshCats(const CaseProgress& progress);
     void Listen();
@@ -32,11 +32,13 @@ public:
 
     bool IsLocked(int level) const { return levelItems.at(level)->HasClass("locked"); }
     bool IsComplete(int level) const { return levelItems.at(level)->HasClass("complete"); }
+    bool IsReadable(int level) const { return !levelItems.at(level)->HasClass("unreadable"); }
     void Unlock(int level);
     void MarkComplete(int level) { levelItems.at(level)->AddClass("complete"); }
 
 private:
-    void AddItem(const LevelModel& level, const CaseProgress& progress);
+    /// `level` is none when it could not be read.
+    void AddItem(const LevelModel* level, const CaseProgress& progress);
     void UpdateLevelSelectButtons();
     void Browse(int level);
     void OnItemClick(ClickEvent& event);
