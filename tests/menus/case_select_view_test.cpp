@@ -72,6 +72,47 @@ TEST_F(CaseSelectViewTest, ShowsACaseAsFarAsThePlayerHasCome) {
     }
 }
 
+TEST_F(CaseSelectViewTest, EveryPhotographInViewIsWholeAndClearOfTheArrows) {
+    const auto holds = [](const Rect& outer, const Rect& inner) {
+        return inner.X >= outer.X && inner.XMax() <= outer.XMax() && inner.Y >= outer.Y && inner.YMax() <= outer.YMax();
+    };
+    const auto overlaps = [](const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); };
+    Open(ViewSlot::CaseSelect);
+    ShowCase(0, 1, 0);
+    const Rect window = Find(".strip__window")->WorldBound();
+    for (int level = 4; level >= 0; --level) {
+        SCOPED_TRACE(fmt::format("level {} selected", level));
+        StepSeconds(0.5);
+        std::vector<Rect> inView;
+        for (Element* item : Find("LevelsContainer")->Children()) {
+            const Rect photo = item->Find("LevelItem")->WorldBound();
+            if (overlaps(photo, window)) inView.push_back(photo);
+            const Ref<Element> odds = item->Find(".level__odds");
+            if (odds->Opacity() > 0 && overlaps(odds->WorldBound(), window)) inView.push_back(odds->WorldBound());
+        }
+        for (const Rect& shown : inView) EXPECT_TRUE(holds(window, shown));
+        for (const char* name : {"LevelSelectPrevious", "LevelSelectNext"}) {
+            const Ref<Element> arrow = Find(name);
+            for (const Rect& shown : inView) EXPECT_FALSE(arrow->IsShown() && overlaps(arrow->WorldBound(), shown));
+        }
+        if (level > 0) Click("LevelSelectPrevious");
+    }
+    // Not all of them fit at once.
+    EXPECT_EQ(Find("LevelPips")->Children().size(), 5);
+}
+
+TEST_F(CaseSelectViewTest, ALockedLevelSaysWhatOpensIt) {
+    Open(ViewSlot::CaseSelect);
+    const auto hint = [this](int level) {
+        return Find(fmt::format("Level_{}", level))->Find<Label>("LockedHint")->Text();
+    };
+    ShowCase(0, 0, 1);
+    EXPECT_EQ(hint(2), "Opens once \u201cA Star on the Door\u201d is solved");
+    ShowCase(1, 0, 1);
+    EXPECT_EQ(hint(0), "Opens once the case before is closed");
+    EXPECT_EQ(hint(1), "Opens once \u201cMoonfall\u201d is solved");
+}
+
 TEST_F(CaseSelectViewTest, ACaseWithoutLevelsCannotBeStarted) {
     view->LoadCase(
         0, Assets::From<CaseModel>(Data::Parse(R"({"title": "Case1/title", "briefing": "Case1/briefing"})", "")));

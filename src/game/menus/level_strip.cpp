@@ -9,7 +9,8 @@ LevelStrip::LevelStrip(Element& root, UiTemplate itemTemplate, float startPositi
       levelSelectStartPosition(startPosition),
       container(root.Find("LevelsContainer")),
       previousButton(root.Find("LevelSelectPrevious")),
-      nextButton(root.Find("LevelSelectNext")) {
+      nextButton(root.Find("LevelSelectNext")),
+      pips(root.Find("LevelPips")) {
     previousButton->On<ClickEvent>().Add(this, [this] { Browse(currentLevelIndex - 1); });
     nextButton->On<ClickEvent>().Add(this, [this] { Browse(currentLevelIndex + 1); });
     for (Element* arrow : {previousButton, nextButton})
@@ -18,6 +19,7 @@ LevelStrip::LevelStrip(Element& root, UiTemplate itemTemplate, float startPositi
 
 void LevelStrip::Build(const CaseModel& caseModel, const CaseProgress& progress) {
     container->Clear();
+    pips->Clear();
     levelItems.clear();
     levelDisplayNames.clear();
     for (const Asset<LevelModel>& level : caseModel.levels) AddItem(level.get(), progress);
@@ -25,6 +27,8 @@ void LevelStrip::Build(const CaseModel& caseModel, const CaseProgress& progress)
         levelItems.front()->AddClass("first");
         levelItems.back()->AddClass("last");
     }
+    for (int i = 0; i < Count(); ++i) pips->Add("strip__pip");
+    UpdatePips();
     RefreshCats(progress);
     Listen();
 }
@@ -48,6 +52,7 @@ void LevelStrip::AddItem(const LevelModel* level, const CaseProgress& progress) 
     photo->AddClass(index % 2 ? "level-item-odd" : "level-item-even");
     photo->AddClass(fmt::format("variant-{}", index % 3 + 1));
     photo->Find<Label>("LevelLabel")->Bind(name);
+    if (const auto hint = UnlockHint(index)) photo->Find<Label>("LockedHint")->Bind(*hint);
     if (level) {
         photo->Find("LockedLevelImage")->SetBackgroundImage(level->LevelImageLocked());
         photo->Find("LevelImage")->SetBackgroundImage(level->LevelImage());
@@ -55,6 +60,13 @@ void LevelStrip::AddItem(const LevelModel* level, const CaseProgress& progress) 
 
     levelItems.push_back(item);
     levelDisplayNames.push_back(name);
+}
+
+std::optional<LocalizedString> LevelStrip::UnlockHint(int level) const {
+    if (level == 0) return LocalizedString("MainStrings", "level_select.opens_after_case");
+    // Nothing opens what follows a level that could not be read.
+    if (!IsReadable(level - 1)) return std::nullopt;
+    return LocalizedString("MainStrings", "level_select.opens_after").With("previous_stage", levelDisplayNames.back());
 }
 
 void LevelStrip::RefreshCats(const CaseProgress& progress) {
@@ -80,6 +92,7 @@ void LevelStrip::StopListening() {
 void LevelStrip::Select(int level, bool silent) {
     currentLevelIndex = level;
     for (int i = 0; i < Count(); ++i) levelItems[i]->SetClass("selected", i == level);
+    UpdatePips();
     UpdateLevelSelectButtons();
     if (levelItems.empty()) return;
 
@@ -93,12 +106,26 @@ void LevelStrip::FocusCurrent() {
     if (!levelItems.empty()) levelItems.at(currentLevelIndex)->Focus();
 }
 
+void LevelStrip::UpdatePips() {
+    const std::vector<Element*>& dots = pips->Children();
+    for (int i = 0; i < Count(); ++i) {
+        for (const char* state : {"locked", "complete", "selected", "unreadable"})
+            dots.at(i)->SetClass(state, levelItems[i]->HasClass(state));
+    }
+}
+
 void LevelStrip::Unlock(int level) {
     Element& item = *levelItems.at(level);
     item.RemoveClass("locked");
     // Without the focus, a gamepad could not browse on from the level that has just opened.
     item.SetFocusable(true);
     if (level == currentLevelIndex) item.Focus();
+    UpdatePips();
+}
+
+void LevelStrip::MarkComplete(int level) {
+    levelItems.at(level)->AddClass("complete");
+    UpdatePips();
 }
 
 void LevelStrip::UpdateLevelSelectButtons() {

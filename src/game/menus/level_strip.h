@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/ui/ui_document.h"
@@ -34,12 +35,16 @@ public:
     bool IsComplete(int level) const { return levelItems.at(level)->HasClass("complete"); }
     bool IsReadable(int level) const { return !levelItems.at(level)->HasClass("unreadable"); }
     void Unlock(int level);
-    void MarkComplete(int level) { levelItems.at(level)->AddClass("complete"); }
+    void MarkComplete(int level);
 
 private:
     /// `level` is none when it could not be read.
     void AddItem(const LevelModel* level, const CaseProgress& progress);
+    /// What opens a level while it is locked. The items before it are built.
+    std::optional<LocalizedString> UnlockHint(int level) const;
     void UpdateLevelSelectButtons();
+    /// One pip a level, as the items are: the strip shows only some of them at once.
+    void UpdatePips();
     void Browse(int level);
     void OnItemClick(ClickEvent& event);
     void OnItemMove(NavigationMoveEvent& event);
@@ -50,6 +55,7 @@ private:
     const Ref<Element> container;
     const Ref<Element> previousButton;
     const Ref<Element> nextButton;
+    const Ref<Element> pips;
     std::vector<Ref<Element>> levelItems;
     std::vector<LocalizedString> levelDisplayNames;
     int currentLevelIndex = 0;
