@@ -2,11 +2,14 @@
 #include "engine/localization/localization.h"
 #include "game/platform/platform_manager.h"
 #include "game/platform/web_service.h"
+#include "game/puzzle/flag_system.h"
 #include "game/saving/save_manager.h"
 #include "support/engine_test.h"
 
 namespace {
 
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 using testing::HasSubstr;
 
 /// The shipped start-up scenes, followed by an empty main scene.
@@ -46,6 +49,58 @@ TEST_F(PlatformStartup, OnAndroidProgressComesFromTheAccountAndGoesBackToIt) {
     EXPECT_THAT(Files::Read(snapshot), HasSubstr(R"("MaxCase":2)"));
     EXPECT_EQ(Files::Read(snapshot), Files::Read(host.DataFolder / "save/Android/user.json"));
 }
+
+/// Which copy of each record is the newer one, and damaged.
+enum class Damaged { File, Snapshot };
+
+class DamagedCopy : public PlatformStartup, public testing::WithParamInterface<Damaged> {};
+
+TEST_P(DamagedCopy, NeverReplacesOneThatReadsWhicheverIsNewer) {
+    struct Record {
+        const char* File;
+        const char* Snapshot;
+        const char* Good;
+    };
+    const Record records[] = {
+        {"settings.json", "marlowind_settings", R"({"ButtonScale":2})"},
+        {"user.json", "marlowind_user", R"({"MaxCase":2})"},
+        {"flags.json", "marlowind_flags", R"({"flags":[{"Key":"seen","Value":true}]})"},
+    };
+    const std::string damaged = R"({"MaxCase":3,"Compl)";
+    const auto now = fs::file_time_type::clock::now();
+    const auto fileOf = [&](const Record& record) { return host.DataFolder / "save/Android" / record.File; };
+    const auto snapshotOf = [&](const Record& record) {
+        return host.DataFolder / "game_service/local_player/snapshots" / record.Snapshot;
+    };
+    for (const Record& record : records) {
+        const bool fileIsDamaged = GetParam() == Damaged::File;
+        Files::Write(fileOf(record), fileIsDamaged ? damaged : record.Good);
+        Files::Write(snapshotOf(record), fileIsDamaged ? record.Good : damaged);
+        fs::last_write_time(fileOf(record), now - (fileIsDamaged ? 1h : 2h));
+        fs::last_write_time(snapshotOf(record), now - (fileIsDamaged ? 2h : 1h));
+    }
+
+    Start("startup_android");
+    ASSERT_EQ(Scene::Name(), "main");
+    EXPECT_EQ(TestLog::Take("[cloud save] "), 3);
+    EXPECT_EQ(SaveManager::Instance()->Settings().ButtonScale, 2);
+    EXPECT_EQ(SaveManager::Instance()->UserState().MaxCase, 2);
+    EXPECT_TRUE(FlagSystem::HasFlag("seen"));
+    for (const Record& record : records) {
+        SCOPED_TRACE(record.File);
+        EXPECT_EQ(Files::Read(fileOf(record)), record.Good);
+        EXPECT_EQ(Files::Read(snapshotOf(record)), record.Good);
+        const fs::path setAside = fileOf(record).string() + ".corrupt";
+        if (GetParam() == Damaged::File) {
+            EXPECT_EQ(Files::Read(setAside), damaged);
+        } else {
+            EXPECT_FALSE(fs::exists(setAside));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Newer, DamagedCopy, testing::Values(Damaged::File, Damaged::Snapshot),
+                         [](const auto& each) { return each.param == Damaged::File ? "File" : "Snapshot"; });
 
 TEST_F(PlatformStartup, OnAndroidAFailedSignInLeavesSavesLocal) {
     Files::Write(host.DataFolder / "game_service", "a file where the service's folder should be");

@@ -80,9 +80,15 @@ protected:
 
     Task<> LoadInto(GooglePlaySaveStrategy* strategy) { loaded = co_await strategy->LoadAsync("user.json"); }
 
+    /// A text that begins with ! is damaged.
+    static void CheckRecord(const std::string& fileName, const std::string& text) {
+        if (text.starts_with('!')) throw DataError(fileName + ": damaged");
+    }
+
     Ref<UnreliableService> service = Scene::Create("Service")->Add<UnreliableService>();
-    GooglePlaySaveStrategy cloud{service};
+    GooglePlaySaveStrategy cloud{service, &CheckRecord};
     fs::path localFile = host.DataFolder / "save/Android/user.json";
+    fs::path setAsideFile = host.DataFolder / "save/Android/user.json.corrupt";
     fs::path snapshotFile = folder.Path() / "service/ada/snapshots/marlowind_user";
     SavedText loaded;
 };
@@ -95,6 +101,7 @@ TEST_F(CloudSave, EveryWayThatALoadCanEnd) {
         SavedText Loaded, SnapshotAfter;
         Call Troubled = Call::None;
         Fault Trouble = Fault::Fails;
+        SavedText SetAside;
     };
     const SavedText none;
     const Row rows[] = {
@@ -112,9 +119,13 @@ TEST_F(CloudSave, EveryWayThatALoadCanEnd) {
         {"read is late", "L", "S", -1h, "L", "S", Call::ReadData, Fault::Late},
         {"commit fails", "L", "S", 1h, "L", "S", Call::Commit},
         {"commit is silent", "L", "S", 1h, "L", "S", Call::Commit, Fault::Silent},
+        {"newer but damaged file", "!L", "S", 1h, "S", "S", Call::None, Fault::Fails, "!L"},
+        {"newer but damaged file, snapshot unread", "!L", "S", 1h, "!L", "S", Call::ReadData},
+        {"newer but damaged snapshot", "L", "!S", -1h, "L", "L"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.What);
+        fs::remove(setAsideFile);
         Put(localFile, row.Local, 2h - row.LocalLead);
         Put(snapshotFile, row.Snapshot, 2h);
         service->Troubled = row.Troubled;
@@ -125,6 +136,8 @@ TEST_F(CloudSave, EveryWayThatALoadCanEnd) {
         EXPECT_EQ(loaded, row.Loaded);
         EXPECT_EQ(TextOf(localFile), row.Loaded);
         EXPECT_EQ(TextOf(snapshotFile), row.SnapshotAfter);
+        EXPECT_EQ(TextOf(setAsideFile), row.SetAside);
+        TestLog::Take("cannot be read");
     }
 }
 

@@ -5,6 +5,7 @@
 #include "game/menus/bug_report_system.h"
 #include "game/platform/google_play_save_strategy.h"
 #include "game/platform/web_service.h"
+#include "game/saving/save_manager.h"
 
 REGISTER_COMPONENT(StandalonePlatformManager);
 REGISTER_COMPONENT(AndroidPlatformManager);
@@ -40,7 +41,7 @@ Task<> AndroidPlatformManager::Bootstrap() {
     _isAuthenticated = *answer == ServiceStatus::Success;
 
     if (_isAuthenticated) {
-        _saveStrategy = std::make_shared<GooglePlaySaveStrategy>(&Service().SavedGames());
+        _saveStrategy = std::make_shared<GooglePlaySaveStrategy>(&Service().SavedGames(), &SaveManager::CheckRecord);
         if (achievementsTable) _achievements.emplace(achievementsTable, Service());
     } else {
         Log::Info("[Android] Google Play auth failed, using local-only save");

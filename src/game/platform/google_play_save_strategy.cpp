@@ -25,8 +25,8 @@ Task<bool> Arrival(std::shared_ptr<Answer<Value>> answer) {
 
 } // namespace
 
-GooglePlaySaveStrategy::GooglePlaySaveStrategy(ISavedGameClient* client)
-    : _client(client), _local(nullptr, LocalBackupPath) {}
+GooglePlaySaveStrategy::GooglePlaySaveStrategy(ISavedGameClient* client, RecordCheck checkRecord)
+    : _client(client), _checkRecord(std::move(checkRecord)), _local(nullptr, LocalBackupPath) {}
 
 std::string GooglePlaySaveStrategy::SnapshotName(const std::string& fileName) {
     return SnapshotPrefix + std::filesystem::path(fileName).stem().string();
@@ -129,13 +129,45 @@ Task<SavedText> GooglePlaySaveStrategy::Reconcile(std::string fileName) {
     if (_local.LastWriteTime(fileName) > snapshot->LastModifiedTimestamp) {
         const SavedText localText = co_await _local.LoadAsync(fileName);
         if (localText && !localText->empty()) {
-            co_await CommitAsync(*snapshot, *localText);
-            co_return localText;
+            const std::optional<std::string> localProblem = ProblemOf(fileName, *localText);
+            if (!localProblem) {
+                co_await CommitAsync(*snapshot, *localText);
+                co_return localText;
+            }
+            // A damaged file is never spread; a snapshot that reads takes its place.
+            const SavedText cloudText = co_await ReadDataAsync(*snapshot);
+            if (!cloudText || cloudText->empty() || ProblemOf(fileName, *cloudText)) co_return localText;
+            Log::Warning("[cloud save] {} cannot be read, so it is kept aside and its snapshot takes its place: {}",
+                         fileName, *localProblem);
+            _local.SetAside(fileName);
+            co_await _local.SaveAsync(fileName, *cloudText);
+            co_return cloudText;
         }
     }
 
     const SavedText cloudText = co_await ReadDataAsync(*snapshot);
     if (!cloudText || cloudText->empty()) co_return std::nullopt;
+    if (const std::optional<std::string> cloudProblem = ProblemOf(fileName, *cloudText)) {
+        // A damaged snapshot never replaces a file that reads; that file goes up in its place.
+        const SavedText localText = co_await _local.LoadAsync(fileName);
+        if (localText && !localText->empty() && !ProblemOf(fileName, *localText)) {
+            Log::Warning("[cloud save] The snapshot of {} cannot be read, so the file takes its place: {}", fileName,
+                         *cloudProblem);
+            co_await CommitAsync(*snapshot, *localText);
+            co_return localText;
+        }
+    }
     co_await _local.SaveAsync(fileName, *cloudText);
     co_return cloudText;
+}
+
+std::optional<std::string> GooglePlaySaveStrategy::ProblemOf(const std::string& fileName,
+                                                             const std::string& text) const {
+    if (!_checkRecord) return std::nullopt;
+    try {
+        _checkRecord(fileName, text);
+        return std::nullopt;
+    } catch (const std::exception& failure) {
+        return failure.what();
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "game/platform/game_service.h"
@@ -14,8 +15,11 @@ public:
     static constexpr const char* LocalBackupPath = "save/Android";
     static constexpr int CloudTimeoutMs = 5000;
 
-    /// Without a client it is local only.
-    explicit GooglePlaySaveStrategy(ISavedGameClient* client);
+    /// Throws, naming the file and the place, when the text does not read as the record of that file.
+    using RecordCheck = std::function<void(const std::string& fileName, const std::string& text)>;
+
+    /// Without a client it is local only. Without a check, every text that is not empty reads as its record.
+    explicit GooglePlaySaveStrategy(ISavedGameClient* client, RecordCheck checkRecord = {});
 
     static std::string SnapshotName(const std::string& fileName);
 
@@ -25,7 +29,9 @@ public:
     Task<> SaveAsync(std::string fileName, std::string jsonData) override;
     /// The local file only.
     SavedText Load(std::string fileName) override;
-    /// The newer of file and snapshot, which then replaces the other. With equal times the snapshot wins.
+    /// The newer of file and snapshot, which then replaces the other. With equal times the snapshot wins. One
+    /// that does not read as its record never replaces one that does: the other wins, and a file so replaced
+    /// is kept as NAME.corrupt.
     Task<SavedText> LoadAsync(std::string fileName) override;
     bool Delete(std::string fileName) override;
     void SetAside(std::string fileName) override;
@@ -42,8 +48,11 @@ private:
     Task<> DeleteFromCloudAsync(std::string fileName);
     /// None leaves the answer to the local file.
     Task<SavedText> Reconcile(std::string fileName);
+    /// Why the text does not read as the record of that file; none when it does.
+    std::optional<std::string> ProblemOf(const std::string& fileName, const std::string& text) const;
 
     ISavedGameClient* _client;
+    RecordCheck _checkRecord;
     Brassweir::SaveSystem::Runtime::Strategies::FileSaveStrategy _local;
     /// By snapshot name, the last upload in line.
     std::map<std::string, Task<>> _uploadLocks;

@@ -25,6 +25,9 @@ public:
     static constexpr const char* FlagFileName = "flags.json";
     static constexpr float SaveDebounceSeconds = 0.5f;
 
+    /// Throws, naming the file and the place, when the text does not read as the record that the file holds.
+    static void CheckRecord(const std::string& fileName, const std::string& text);
+
     BootstrapResult Result() const override;
     Task<> Bootstrap() override;
     bool Initialized() const { return _initialized; }
