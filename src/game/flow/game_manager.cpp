@@ -356,6 +356,5 @@ void GameManager::OnApplicationFocus(bool focused) {
 }
 
 void GameManager::OnApplicationQuit() {
-    SaveManager::Instance()->FlushPendingSaves();
-    SaveManager::Instance()->SaveAllAsync();
+    SaveManager::Instance()->SaveBeforeQuitAsync();
 }

@@ -94,6 +94,7 @@ void ConfirmExitView::Confirm() {
 }
 
 Task<> ConfirmExitView::SaveAndQuit() {
-    co_await SaveManager::Instance()->SaveAllAsync();
+    const Task<> saved = SaveManager::Instance()->SaveBeforeQuitAsync();
+    co_await saved;
     Application::Quit();
 }

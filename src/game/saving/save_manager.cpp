@@ -178,11 +178,26 @@ Task<> SaveManager::SaveAllAsync() {
     if (!_initialized) co_return;
 
     const auto firstFailure = std::make_shared<std::exception_ptr>();
-    co_await Attempt(SaveSettingsAsync(), firstFailure);
-    co_await Attempt(SaveLevelAsync(), firstFailure);
-    co_await Attempt(SaveUserAsync(), firstFailure);
-    co_await Attempt(SaveFlagsAsync(), firstFailure);
+    const Task<> settings = Attempt(SaveSettingsAsync(), firstFailure);
+    const Task<> level = Attempt(SaveLevelAsync(), firstFailure);
+    const Task<> user = Attempt(SaveUserAsync(), firstFailure);
+    const Task<> flags = Attempt(SaveFlagsAsync(), firstFailure);
+    co_await settings;
+    co_await level;
+    co_await user;
+    co_await flags;
     if (*firstFailure) std::rethrow_exception(*firstFailure);
+}
+
+Task<> SaveManager::SaveBeforeQuitAsync() {
+    // The engine waits, up to a far longer bound, for every task that the quit notification starts at once.
+    // Begun a frame later, the saves and their uploads leave that wait to this task and its own bound.
+    co_await NextFrame();
+    FlushPendingSaves();
+    const Task<> all = SaveAllAsync();
+    const Task<bool> ended = UntilOrTimeout([all] { return !all.IsRunning(); }, QuitUploadSeconds);
+    co_await ended;
+    if (all.HasFailed()) Log::Error("Not every record could be saved before quitting: {}", all.Error());
 }
 
 void SaveManager::RequestSaveLevel() {

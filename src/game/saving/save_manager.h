@@ -24,6 +24,9 @@ public:
     static constexpr const char* SettingsFileName = "settings.json";
     static constexpr const char* FlagFileName = "flags.json";
     static constexpr float SaveDebounceSeconds = 0.5f;
+    /// The longest that quitting waits for the cloud. What has not gone up by then goes up at the next start,
+    /// where the newer file wins.
+    static constexpr float QuitUploadSeconds = 2;
 
     /// Throws, naming the file and the place, when the text does not read as the record that the file holds.
     static void CheckRecord(const std::string& fileName, const std::string& text);
@@ -53,8 +56,12 @@ public:
     Task<> SaveUserAsync();
     Task<> SaveSettingsAsync();
     Task<> SaveFlagsAsync();
-    /// Tries settings, level, user record and flags in turn, then ends with the first failure, if any.
+    /// Saves settings, level, user record and flags side by side, so that each is written at once and none waits
+    /// for another's upload. Ends when all have, with the first failure, if any.
     Task<> SaveAllAsync();
+    /// For a game that is quitting: flushes the pending saves and saves all, then waits for the uploads no
+    /// longer than QuitUploadSeconds. A failure is logged.
+    Task<> SaveBeforeQuitAsync();
 
     /// One save, SaveDebounceSeconds after the last request. A failure is logged.
     void RequestSaveLevel();

@@ -1,0 +1,110 @@
+#include "endurance/sitting.h"
+#include "engine/core/clock.h"
+#include "engine/core/content.h"
+#include "engine/core/files.h"
+#include "engine/scene/component_registry.h"
+#include "game/platform/folder_game_service.h"
+#include "game/saving/save_manager.h"
+#include "support/engine_test.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+using Records = std::map<std::string, std::string>;
+
+/// The folder service, which answers each saved-game call only after Delay seconds.
+class SlowGameService : public FolderGameService {
+public:
+    static inline float Delay = 0;
+
+    void OpenWithAutomaticConflictResolution(std::string name, DataSource source, ConflictResolution resolution,
+                                             OpenCallback callback) override {
+        Later(
+            [=, this] { FolderGameService::OpenWithAutomaticConflictResolution(name, source, resolution, callback); });
+    }
+    void ReadBinaryData(SnapshotMetadata snapshot, ReadCallback callback) override {
+        Later([=, this] { FolderGameService::ReadBinaryData(snapshot, callback); });
+    }
+    void CommitUpdate(SnapshotMetadata snapshot, SnapshotMetadataUpdate update, std::string bytes,
+                      CommitCallback callback) override {
+        Later([=, this] { FolderGameService::CommitUpdate(snapshot, update, bytes, callback); });
+    }
+
+private:
+    Task<> Later(std::function<void()> call) {
+        if (Delay > 0) co_await RealSeconds(Delay);
+        call();
+    }
+};
+REGISTER_COMPONENT(SlowGameService);
+
+const char* const RECORDS[] = {"settings.json", "user.json", "flags.json", "level_0_0.json"};
+
+/// The real game on Android, signed in to a SlowGameService.
+class SlowService : public testing::Test {
+protected:
+    SlowService() {
+        Files::Write(folder.Path() / "content/scenes/startup/android.json", R"({"name": "Platform", "components": {
+            "SlowGameService": {"folder": "game_service", "playerId": "local_player"},
+            "AndroidPlatformManager": {"achievementsTable": "achievements.json"}}})");
+        Content::SetOverlay(folder.Path() / "content");
+        Files::Write(saves / "settings.json", R"({"CutscenesEnabled":false})");
+    }
+    ~SlowService() override {
+        Content::SetOverlay({});
+        SlowGameService::Delay = 0;
+    }
+
+    std::unique_ptr<Sitting> Sit() const {
+        auto game = std::make_unique<Sitting>(folder.Path() / "data");
+        game->FirstScene = "startup_android";
+        return game;
+    }
+
+    void RemoveRecords() const {
+        for (const char* name : RECORDS) fs::remove(saves / name);
+    }
+
+    /// The ones that are there.
+    Records ReadRecords() const {
+        Records records;
+        for (const char* name : RECORDS) {
+            if (fs::exists(saves / name)) records[name] = Files::Read(saves / name);
+        }
+        return records;
+    }
+
+    TemporaryFolder folder;
+    fs::path saves = folder.Path() / "data/save/Android";
+};
+
+TEST_F(SlowService, NeitherHoldsUpTheLocalSavesNorQuitting) {
+    const auto game = Sit();
+    game->Do("enter 1 1; explore 3");
+    SlowGameService::Delay = 4;
+
+    RemoveRecords();
+    game->Do("window background");
+    game->Step(2);
+    const Records saved = ReadRecords();
+    EXPECT_EQ(saved.size(), std::size(RECORDS));
+
+    RemoveRecords();
+    const double start = Time::RealNow();
+    game->Quit();
+    EXPECT_LE(Time::RealNow() - start, SaveManager::QuitUploadSeconds + 0.1);
+    EXPECT_EQ(ReadRecords(), saved);
+
+    // What did not reach the service then goes up as the game starts again.
+    SlowGameService::Delay = 0;
+    const auto again = Sit();
+    again->Do("expect visible SelectPuzzleBtn");
+    for (const char* name : {"settings", "user", "flags"}) {
+        const fs::path snapshot = folder.Path() / "data/game_service/local_player/snapshots" / ("marlowind_"s + name);
+        EXPECT_EQ(Files::Read(snapshot), saved.at(name + ".json"s)) << name;
+    }
+    again->Quit();
+}
+
+} // namespace
