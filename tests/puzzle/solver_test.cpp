@@ -14,23 +14,26 @@ using SolverTest = EngineTest;
 
 TEST_F(SolverTest, ReportsOnLevelFiles) {
     const std::string prefilled = R"("prefilled": {"column_1": {"row_2": "row_2_option_1"}},)";
-    const std::tuple<std::string, std::string, bool> cases[] = {
-        {LevelFile(2, 2, {Assoc(1, 1, 1), Link(1, 1, 2, 1)}), "one solution", true},
-        {LevelFile(2, 2, {"null", Assoc(1, 1, 1)}, prefilled), "one solution", true},
-        {LevelFile(2, 2, {Assoc(1, 1, 1), Link(1, 1, 2, 2)}), "one solution", false},
-        {LevelFile(2, 2, {Assoc(1, 1, 1)}), "several solutions", false},
-        {LevelFile(2, 2, {Assoc(1, 1, 1), Assoc(2, 1, 1)}), "no solution", false},
+    // A bad level is also told of as an error, whose first words are these.
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {LevelFile(2, 2, {Assoc(1, 1, 1), Link(1, 1, 2, 1)}), "one solution", ""},
+        // Clue 1 has no logic, and would never be ticked.
+        {LevelFile(2, 2, {"null", Assoc(1, 1, 1)}, prefilled), "one solution", "clue 1: its logical form"},
+        {LevelFile(2, 2, {Assoc(1, 1, 1), Link(1, 1, 2, 2)}), "one solution", "one solution, but not the stated one"},
+        {LevelFile(2, 2, {Assoc(1, 1, 1)}), "several solutions", "several solutions"},
+        {LevelFile(2, 2, {Assoc(1, 1, 1), Assoc(2, 1, 1)}), "no solution", "no solution"},
         // The contradiction must be found without trying every filling of the rows before it.
-        {LevelFile(5, 5, {Join("xor", Link(4, 1, 5, 1), Link(5, 1, 4, 1))}), "no solution", false},
+        {LevelFile(5, 5, {Join("xor", Link(4, 1, 5, 1), Link(5, 1, 4, 1))}), "no solution", "no solution"},
     };
     const std::string file = folder.Path() / "level.json";
-    for (const auto& [text, verdict, isGood] : cases) {
+    for (const auto& [text, verdict, error] : cases) {
         Files::Write(file, text);
         std::ostringstream report;
-        EXPECT_EQ(CheckLevelFiles({file}, report), isGood) << text;
+        EXPECT_EQ(CheckLevelFiles({file}, report), error.empty()) << text;
         EXPECT_EQ(report.str(), file + ": " + verdict + "\n") << text;
+        EXPECT_EQ(TestLog::Take(file + ": " + error), error.empty() ? 0 : 1) << text;
+        TestLog::Take("does not tick clue");
     }
-    EXPECT_EQ(TestLog::Take("not the stated one"), 1);
 
     std::ostringstream report;
     EXPECT_FALSE(CheckLevelFiles({"missing.json"}, report));

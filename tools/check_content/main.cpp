@@ -10,7 +10,8 @@ namespace {
 
 constexpr const char* USAGE = R"(usage: check_content [LEVEL.json...]
 Without arguments, checks all of the shipped content. With level files, tells how many solutions
-each has, and succeeds only if each has exactly one and it is the stated one.
+each has, and succeeds only if each passes the checks of a shipped puzzle: its clues and solution
+fit its grid, the solution ticks every clue, and it is the one solution.
 )";
 
 std::atomic<int> problems = 0;
@@ -42,5 +43,5 @@ int main(int argc, char** argv) {
     }
     Log::Redirect(ReportProblem);
     const bool isGood = files.empty() ? CheckShippedContent() : CheckLevelFiles(files, std::cout);
-    return isGood ? EXIT_SUCCESS : EXIT_FAILURE;
+    return isGood && problems == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

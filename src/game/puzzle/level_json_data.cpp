@@ -21,6 +21,11 @@ CellMap ReadCells(const Data& data) {
 
 } // namespace
 
+LevelJsonData LevelJsonData::Parse(std::string_view text, std::string file) {
+    if (text.size() > MOST_BYTES) throw DataError(file + ": the text is too long");
+    return Data::Parse(text, std::move(file)).As<LevelJsonData>();
+}
+
 void LevelJsonData::Read(const Data& data) {
     data.Read("stage", stage);
     data.Read("instructions", instructions);

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/data.h"
@@ -39,5 +40,7 @@ struct LevelJsonData {
     OrderedMap<std::vector<std::string>> options;
     int n_options = 0;
 
+    /// `file` is what errors will call the text. Throws DataError, naming the place.
+    static LevelJsonData Parse(std::string_view text, std::string file);
     void Read(const Data& data);
 };

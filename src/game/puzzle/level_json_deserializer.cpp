@@ -3,8 +3,7 @@
 Asset<LevelModel> LevelJsonDeserializer::CreateLevelModelFromJson(std::string_view jsonText,
                                                                   const SuspectData& defaultSuspect) {
     try {
-        if (jsonText.size() > LevelJsonData::MOST_BYTES) throw DataError("level: the text is too long");
-        return ConvertToLevelModel(Data::Parse(jsonText, "level").As<LevelJsonData>(), defaultSuspect);
+        return ConvertToLevelModel(LevelJsonData::Parse(jsonText, "level"), defaultSuspect);
     } catch (const std::exception& failure) {
         Log::Error("Failed to deserialize level JSON: {}", failure.what());
         Log::Error("JSON Content: {}", jsonText);

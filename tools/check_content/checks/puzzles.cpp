@@ -10,41 +10,6 @@
 
 namespace {
 
-void ExpectStatedSolution(const std::string& name, const LevelModel& level, Evidence evidence) {
-    const SolverResult result = Solve(level, evidence);
-    if (result.IsStated) return;
-    Log::Error("{}: {}{}{}", name, Describe(result.Count),
-               evidence == Evidence::Before ? " before the new evidence" : "",
-               result.Count == SolutionCount::One ? ", but not the stated one" : "");
-}
-
-void ExpectEveryClueTicked(const std::string& name, const LevelModel& level) {
-    SolutionTableState table{};
-    for (const auto& [column, cells] : level.Prefilled()) {
-        for (const auto& [row, option] : cells) table.SolutionTable[column][row] = level.GetOption(option);
-    }
-    for (const auto& entry : level.SolutionTable())
-        table.SolutionTable[entry.Column][entry.Row] = level.GetOption(entry.Value);
-
-    ClueValidationSystem judge;
-    judge.Initialize(level.ClueValidations());
-    judge.InitializeClueClauses(level.ClueClauses());
-    const auto statuses = judge.GetValidationStatus(table, level);
-    if (statuses.size() != level.Clues().size()) {
-        Log::Error("{}: {} clues, but logic for {}", name, level.Clues().size(), statuses.size());
-    }
-    for (const auto& [clue, status] : statuses) {
-        if (status.state != ClueValidationState::Validated)
-            Log::Error("{}: the solution does not tick clue {}", name, clue + 1);
-    }
-}
-
-void ExpectSoundPuzzle(const std::string& name, const LevelModel& level) {
-    ExpectEveryClueTicked(name, level);
-    ExpectStatedSolution(name, level, Evidence::All);
-    if (!level.LockedRows().empty()) ExpectStatedSolution(name, level, Evidence::Before);
-}
-
 LevelModel::Keys AllOptions(const LevelModel& level) {
     LevelModel::Keys keys;
     for (const auto& [row, options] : level.Options()) keys.insert(keys.end(), options.begin(), options.end());

@@ -6,7 +6,7 @@
 #include "check_content/solver/clause_constraint.h"
 #include "engine/core/files.h"
 #include "game/puzzle/clue_condition.h"
-#include "game/puzzle/level_json_deserializer.h"
+#include "game/puzzle/level_faults.h"
 
 namespace {
 
@@ -123,13 +123,52 @@ private:
     std::vector<SolutionTableState> solutions;
 };
 
+/// Counts the errors that it logs.
+class Complaints {
+public:
+    explicit Complaints(const std::string& name) : name(name) {}
+
+    template <class... Args>
+    void Add(fmt::format_string<Args...> text, Args&&... args) {
+        Log::Error("{}: {}", name, fmt::format(text, std::forward<Args>(args)...));
+        ++count;
+    }
+    int Count() const { return count; }
+
+private:
+    const std::string& name;
+    int count = 0;
+};
+
+void ExpectStatedSolution(Complaints& complaints, const LevelModel& level, Evidence evidence) {
+    const SolverResult result = Solve(level, evidence);
+    if (result.IsStated) return;
+    complaints.Add("{}{}{}", Describe(result.Count), evidence == Evidence::Before ? " before the new evidence" : "",
+                   result.Count == SolutionCount::One ? ", but not the stated one" : "");
+}
+
+void ExpectEveryClueTicked(Complaints& complaints, const LevelModel& level) {
+    SolutionTableState table{};
+    for (const auto& [column, cells] : level.Prefilled()) {
+        for (const auto& [row, option] : cells) table.SolutionTable[column][row] = level.GetOption(option);
+    }
+    for (const auto& entry : level.SolutionTable())
+        table.SolutionTable[entry.Column][entry.Row] = level.GetOption(entry.Value);
+
+    ClueValidationSystem judge;
+    judge.Initialize(level.ClueValidations());
+    judge.InitializeClueClauses(level.ClueClauses());
+    for (const auto& [clue, status] : judge.GetValidationStatus(table, level)) {
+        if (status.state != ClueValidationState::Validated)
+            complaints.Add("the solution does not tick clue {}", clue + 1);
+    }
+}
+
 bool CheckLevelFile(const std::string& file, std::ostream& report) {
-    const auto level = LevelJsonDeserializer::CreateLevelModelFromJson(Files::Read(file));
-    if (!level) throw DataError(file + ": not a level file");
-    const SolverResult result = Solve(*level);
-    report << file << ": " << Describe(result.Count) << std::endl;
-    if (result.Count == SolutionCount::One && !result.IsStated) Log::Error("{}: it is not the stated one", file);
-    return result.IsStated;
+    LevelModel level;
+    level.SetData(LevelJsonData::Parse(Files::Read(file), file));
+    report << file << ": " << Describe(Solve(level).Count) << std::endl;
+    return ExpectSoundPuzzle(file, level);
 }
 
 } // namespace
@@ -151,6 +190,18 @@ SolverResult Solve(const LevelModel& level, Evidence evidence) {
 std::string_view Describe(SolutionCount count) {
     if (count == SolutionCount::One) return "one solution";
     return count == SolutionCount::None ? "no solution" : "several solutions";
+}
+
+bool ExpectSoundPuzzle(const std::string& name, const LevelModel& level) {
+    Complaints complaints(name);
+    // What does not fit the grid would only be heard of again as clues that never tick.
+    for (const std::string& fault : FindLevelFaults(level)) complaints.Add("{}", fault);
+    if (complaints.Count() > 0) return false;
+
+    ExpectEveryClueTicked(complaints, level);
+    ExpectStatedSolution(complaints, level, Evidence::All);
+    if (!level.LockedRows().empty()) ExpectStatedSolution(complaints, level, Evidence::Before);
+    return complaints.Count() == 0;
 }
 
 bool CheckLevelFiles(const std::vector<std::string>& files, std::ostream& report) {

@@ -25,5 +25,11 @@ SolverResult Solve(const LevelModel& level, Evidence evidence = Evidence::All);
 /// "no solution", "one solution" or "several solutions"
 std::string_view Describe(SolutionCount count);
 
-/// Writes a line for each level file, and logs what else is wrong. True when each has one solution, the stated one.
+/// Logs an error for each fault of the grid and its clues, for each clue that the solution does not tick, and
+/// unless the level has one solution, the stated one, both after the new evidence and before it. `name` begins
+/// each message. True when there was nothing to say.
+bool ExpectSoundPuzzle(const std::string& name, const LevelModel& level);
+
+/// Writes a line for each level file telling how many solutions it has, and logs what is wrong with it, as
+/// ExpectSoundPuzzle does. True when nothing is.
 bool CheckLevelFiles(const std::vector<std::string>& files, std::ostream& report);
