@@ -1,7 +1,10 @@
+#include <nlohmann/json.hpp>
+
 #include <sstream>
 
 #include "check_content/content_check.h"
 #include "check_content/solver/level_solver.h"
+#include "engine/core/content.h"
 #include "engine/core/files.h"
 #include "puzzle/forms.h"
 #include "support/engine_test.h"
@@ -88,6 +91,26 @@ TEST_F(CheckContentTest, AFileThatCannotBeReadIsNamed) {
         EXPECT_LT(lines.front().size(), 300u);
         TestLog::Take(file);
     }
+}
+
+// Each hint giver that has been found is saved by its name, so that two of one name would share their record.
+TEST_F(CheckContentTest, TwoHintGiversOfOneNameAreShownWhereTheyAreWritten) {
+    const std::string file = "cases/case_1/level_1/scene.json";
+    auto scene = nlohmann::ordered_json::parse(Content::ReadText(file));
+    auto& children = scene["children"];
+    const std::size_t first = children.size();
+    for (const float x : {-1.0f, 1.0f}) {
+        children.push_back({{"name", "Paw"}, {"template", "templates/paw_print.json"}, {"position", {x, -2.0f}}});
+    }
+    WriteContent(file, scene.dump());
+
+    RunCheck("ScenesYieldAllThatTheirLevelsNeed");
+    EXPECT_EQ(
+        TestLog::Take(fmt::format("case 1, level 1: the hint givers {0} at /children/{1} and {0} at /children/{2} "
+                                  "are both called Paw",
+                                  file, first, first + 1)),
+        1);
+    EXPECT_EQ(TestLog::Take("4 hints can be found, not 2"), 1);
 }
 
 } // namespace

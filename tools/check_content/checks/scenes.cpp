@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "check_content/content_check.h"
@@ -50,6 +51,49 @@ struct Findings {
     }
 };
 
+/// Where each object of a built scene is written: the data that names it in the outermost file, found by
+/// following the templates as the builder does.
+class AuthoredPlaces {
+public:
+    AuthoredPlaces(const SceneObject& root, const Data& source) {
+        const Data defaults = source["parameters"];
+        Visit(root, defaults.Exists() ? source.With({}, defaults) : source);
+    }
+
+    /// "cases/case_1/level_1/scene.json at /children/4"
+    std::string Of(const SceneObject& object) const {
+        const auto found = places.find(&object);
+        if (found == places.end()) return object.Name;
+        return fmt::format("{} at {}", found->second.File(), found->second.Place());
+    }
+
+private:
+    // A child of the same name as one that the templates made is that one; any other is the next one made.
+    void Visit(const SceneObject& object, const Data& data) {
+        if (const Data base = data["template"]; base.Exists()) {
+            const Data source = Assets::Follow(base);
+            Visit(object, source.With(data["with"], source["parameters"]));
+        }
+        places.insert_or_assign(&object, data);
+        const std::vector<SceneObject*>& children = object.Children();
+        std::size_t& made = madeChildren[&object];
+        const auto inherited = children.begin() + std::ptrdiff_t(made);
+        for (const Data& childData : data["children"].Items()) {
+            std::string name;
+            childData.Read("name", name);
+            const auto same = std::ranges::find(children.begin(), inherited, name, &SceneObject::Name);
+            if (!name.empty() && same != inherited) {
+                Visit(**same, childData);
+            } else if (made < children.size()) {
+                Visit(*children[made++], childData);
+            }
+        }
+    }
+
+    std::map<const SceneObject*, Data> places;
+    std::map<const SceneObject*, std::size_t> madeChildren;
+};
+
 /// Checks one level's scene, built but never woken, against its interactions and its puzzle.
 class SceneCheck {
 public:
@@ -75,8 +119,14 @@ private:
             Expect(!config->Id().empty() && ids.insert(config->Id()).second,
                    fmt::format("the id \"{}\" is not unique", config->Id()));
         }
+        // The level record knows a found hint giver by its name.
+        const AuthoredPlaces places(scene, level.LevelScene()->Source());
+        std::map<std::string, Ref<HiddenObjectHintGiver>> givers;
         for (const auto& giver : scene.GetAllInChildren<HiddenObjectHintGiver>()) {
-            Expect(ids.insert(giver->RecordId()).second, "two hint givers are called " + giver->Object().Name);
+            const auto [first, isNew] = givers.emplace(giver->RecordId(), giver);
+            Expect(isNew,
+                   fmt::format("the hint givers {} and {} are both called {}, so finding one finds both",
+                               places.Of(first->second->Object()), places.Of(giver->Object()), giver->Object().Name));
         }
         for (const auto& controller : scene.GetAllInChildren<InteractionController>()) {
             for (const auto& config : controller->Interactions()) {
