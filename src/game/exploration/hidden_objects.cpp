@@ -116,6 +116,7 @@ void HiddenObjectSpawner::Activate(bool focusOnObject) {
     }
     if (focusOnObject) PlayStickerAudio();
 
+    isRevealing = focusOnObject;
     interactableObject->Appear(originalScale, animationDuration, scaleEase,
                                [self = Ref<HiddenObjectSpawner>(this), focusOnObject] {
                                    if (self && focusOnObject) self->ShowRevealedItem();
@@ -143,12 +144,14 @@ Task<> HiddenObjectSpawner::ShowRevealedItem() {
     if (FlagSystem::HasFlag(FlagKeys::STICKER_TUTORIAL_SHOWN)) {
         co_await NextFrame();
         interactableObject->InteractionController()->EnableInteraction();
+        isRevealing = false;
         co_return;
     }
     co_await Seconds(camera->LastBlendDuration() + STICKER_TUTORIAL_DELAY);
     interactableObject->InteractionController()->EnableInteraction();
     LevelEvents::OnShowStickerTutorial(interactableObject->Object().Position());
     SetFlagForGood(FlagKeys::STICKER_TUTORIAL_SHOWN);
+    isRevealing = false;
 }
 
 void HiddenObjectSpawner::OnMissionStageResult(const MissionData& mission, int stage) {

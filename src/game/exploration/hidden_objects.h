@@ -11,6 +11,8 @@ public:
     virtual void UpdateAvailability();
     virtual void Activate(bool focusOnObject);
     virtual bool CanActivate() const { return isActive && !hasActivated; }
+    /// While what it revealed comes into view. The detective waits for it, as for an interaction.
+    virtual bool IsRevealing() const { return false; }
 
     void Read(const Data& data) override;
 
@@ -51,6 +53,8 @@ public:
     void UpdateAvailability() override;
     /// Without `focusOnObject`, as when a level is resumed, there is no sound and no camera move.
     void Activate(bool focusOnObject) override;
+    /// From a press until the camera has shown the item, and the tutorial has pointed at it the first time.
+    bool IsRevealing() const override { return isRevealing; }
     void PlayStickerAudio() const;
     Task<> RefreshInteractionControllerNextFrame(Ref<InteractionController> controller);
 
@@ -78,6 +82,7 @@ private:
     Ease scaleEase = Ease::OutBack;
     Asset<BaseAudioParameter> stickerAudioParameter;
     Vec3 originalScale{1, 1, 1};
+    bool isRevealing = false;
 };
 
 /// Marks a hidden object's place, from when a result points at it until it is found.

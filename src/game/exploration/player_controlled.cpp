@@ -52,9 +52,17 @@ void PlayerControlled::OnInteractPerformed() {
     if (currentInteractable) {
         currentInteractable->OnFocusGained();
         ActivateCurrent();
-    } else if (picked && picked->Get<HiddenObject>()) {
-        picked->Get<HiddenObject>()->Activate(true);
+    } else if (const Ref<HiddenObject> hidden = picked ? picked->Get<HiddenObject>() : nullptr) {
+        Find(hidden);
     }
+}
+
+// A press meanwhile would start a walk or a talk while the camera is on its way to the revealed item.
+Task<> PlayerControlled::Find(Ref<HiddenObject> hidden) {
+    isInteracting = true;
+    hidden->Activate(true);
+    while (hidden && hidden->IsRevealing()) co_await NextFrame();
+    Release();
 }
 
 Ref<SceneObject> PlayerControlled::Pick() {

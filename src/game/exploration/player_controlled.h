@@ -4,6 +4,7 @@
 
 #include "game/exploration/interactable.h"
 
+class HiddenObject;
 class PathingSystem;
 
 /// The player's hand on the detective: a press picks what is under the pointer, walks there and interacts.
@@ -13,7 +14,8 @@ public:
     void LockPlayer() { canMove = false; }
     void UnlockPlayer() { canMove = true; }
 
-    /// From the press, through the walk, until the interaction ends.
+    /// From the press, through the walk, until the interaction ends; or while a hidden object that was pressed
+    /// reveals what it hid.
     bool IsInteracting() const { return isInteracting; }
     /// On a straight walk, as there are without a pathing system.
     bool IsMoving() const { return isMoving; }
@@ -34,6 +36,7 @@ private:
     /// None as well when the last pick was only a moment ago.
     Ref<SceneObject> Pick();
     void ActivateCurrent();
+    Task<> Find(Ref<HiddenObject> hidden);
     Task<> WalkTo(Vec3 destination);
     void Arrive();
     void OnInteractionEnd();
