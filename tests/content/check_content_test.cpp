@@ -51,6 +51,10 @@ TEST_F(CheckContentTest, ABrokenPuzzleIsRefusedInAFileAsInTheGame) {
          R"(the solution names "column_3", which is no column)"},
         {Replaced(good, R"("column_2":{)", R"("column_2":{"row_3":"row_3_option_2",)"),
          R"(the solution names "row_3", which is no row)"},
+        // Its choice would be missing from the dropdowns of column 1.
+        {LevelFile(2, 2, {Assoc(1, 1, 1), Link(1, 1, 2, 1)},
+                   R"("prefilled": {"column_3": {"row_1": "row_1_option_1"}},)"),
+         R"(the prefilled cells name "column_3", which is no column)"},
         {LevelFile(2, 2, {Assoc(1, 1, 1), Link(1, 1, 2, 1)}, R"("lockedRows": ["row_2", "row_5"],)"),
          R"(lockedRows names "row_5", which is no row)"},
     };

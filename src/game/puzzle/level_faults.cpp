@@ -21,7 +21,7 @@ public:
         if (!faults.empty()) return std::move(faults);
 
         CheckClues();
-        CheckSolution();
+        CheckCells();
         for (const std::string& row : level.LockedRows()) {
             if (!IsIn(level.Rows(), row)) Add("lockedRows names \"{}\", which is no row of the grid", row);
         }
@@ -81,15 +81,21 @@ private:
             Add("clue {} names \"{}\", which is no choice of {}", clue, value, row);
     }
 
-    void CheckSolution() {
-        std::set<std::string> named;
-        for (const SolutionTableEntry& entry : level.SolutionTable()) {
-            if (!IsIn(level.Columns(), entry.Column)) {
-                if (named.insert(entry.Column).second)
-                    Add("the solution names \"{}\", which is no column of the grid", entry.Column);
-            } else if (!IsIn(level.Rows(), entry.Row) && named.insert(entry.Row).second) {
-                Add("the solution names \"{}\", which is no row of the grid", entry.Row);
+    // A prefilled choice is taken out of every dropdown of its row, wherever the cell that names it is.
+    void CheckCells() {
+        std::set<std::pair<std::string_view, std::string>> named;
+        const auto expect = [&](std::string_view cells, const std::string& column, const std::string& row) {
+            if (!IsIn(level.Columns(), column)) {
+                if (named.emplace(cells, column).second)
+                    Add("{} \"{}\", which is no column of the grid", cells, column);
+            } else if (!IsIn(level.Rows(), row) && named.emplace(cells, row).second) {
+                Add("{} \"{}\", which is no row of the grid", cells, row);
             }
+        };
+        for (const SolutionTableEntry& entry : level.SolutionTable())
+            expect("the solution names", entry.Column, entry.Row);
+        for (const auto& [column, cells] : level.Prefilled()) {
+            for (const auto& [row, option] : cells) expect("the prefilled cells name", column, row);
         }
     }
 
