@@ -66,6 +66,7 @@ const Damage DAMAGES[] = {
     {"CutShort", [](const std::string& text) { return text.substr(0, text.size() / 2); }},
     {"WrongTypes", [](const std::string& text) { return Replaced(text, &Json::is_primitive, -0.5); }},
     {"HugeNumbers", [](const std::string& text) { return Replaced(text, &Json::is_primitive, 1e300); }},
+    {"ZeroByteAfter", [](const std::string& text) { return text + '\0' + "{}"; }},
 };
 
 class UnreadableRecord : public SavedGame, public testing::WithParamInterface<Damage> {};

@@ -126,6 +126,7 @@ TEST_F(CoreTest, ABadAssetGivesOneErrorNamingTheFileAndThePlace) {
         {R"({"next": "bad.json"})", "refers to itself"},
         {"{\n\"size\": }", "bad.json: parse error at line 2"},
         {std::string(100000, '['), "bad.json: nested too deeply"},
+        {std::string("{\"size\": 3}\n ") + '\0' + "{}", "bad.json: parse error at line 2, column 2: a zero byte"},
     };
     for (const auto& [text, error] : cases) {
         Assets::Reset();

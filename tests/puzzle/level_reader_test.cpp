@@ -94,6 +94,7 @@ TEST_F(LevelReaderTest, ABadFileGivesTwoErrorsAndNoLevel) {
         LevelFile(2, 1, {runaway}),
         std::string(100'000, '['),
         R"({"solution": {}})" + std::string(LevelJsonData::MOST_BYTES, ' '),
+        R"({"solution": {}})" + std::string(1, '\0') + R"({"n_rows": 2})",
     };
     for (const std::string& file : files) {
         SCOPED_TRACE(file.substr(0, 80));

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <limits>
 
 using nlohmann::ordered_json;
@@ -48,6 +49,14 @@ Data::Data(std::shared_ptr<const Document> document, const ordered_json* node, s
 
 Data Data::Parse(std::string_view text, std::string file) {
     if (IsNestedTooDeeply(text)) throw DataError(file + ": nested too deeply");
+    // The parser takes a zero byte for the end of the text, and would pass over whatever follows it.
+    if (const std::size_t zero = text.find('\0'); zero != text.npos) {
+        const std::string_view before = text.substr(0, zero);
+        const std::size_t line = std::ranges::count(before, '\n') + 1;
+        const std::size_t column = zero - (line == 1 ? 0 : before.rfind('\n') + 1) + 1;
+        throw DataError(fmt::format("{}: parse error at line {}, column {}: a zero byte, which JSON text cannot hold",
+                                    file, line, column));
+    }
     try {
         const auto document = std::make_shared<const Document>(file, ordered_json::parse(text));
         return {document, &document->json, ""};
