@@ -1,9 +1,12 @@
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <csignal>
 #include <random>
+#include <thread>
 
 #include "engine/core/files.h"
 #include "packages/save/file_save_strategy.h"
@@ -77,6 +80,30 @@ TEST_F(SavePackage, SettingAsideNeverReplacesAnEarlierCasualty) {
     EXPECT_FALSE(files->Load("a"));
     EXPECT_EQ(files->Load("a.corrupt"), "first");
     EXPECT_EQ(files->Load("a.corrupt.2"), "second");
+}
+
+TEST_F(SavePackage, APathThatIsNoRegularFileIsRefusedAtOnceAndCanBeSetAside) {
+    std::filesystem::create_directories(saves / "folder.json");
+    ASSERT_EQ(mkfifo((saves / "pipe.json").c_str(), 0600), 0);
+    // A reader that waited for a writer would find one here, and then an empty text instead of a failure.
+    const std::jthread writer([pipe = saves / "pipe.json"](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            if (const int end = open(pipe.c_str(), O_WRONLY | O_NONBLOCK); end >= 0) close(end);
+            usleep(10'000);
+        }
+    });
+    for (const char* name : {"folder.json", "pipe.json"}) {
+        SCOPED_TRACE(name);
+        const std::string refusal = "Cannot read " + (saves / name).string() + ", which is not a regular file";
+        EXPECT_THAT([&] { files->Load(name); }, testing::ThrowsMessage<std::system_error>(testing::HasSubstr(refusal)));
+        const Task<SavedText> load = files->LoadAsync(name);
+        while (load.IsRunning()) Step();
+        EXPECT_THAT(load.Error(), testing::HasSubstr(refusal));
+
+        files->SetAside(name);
+        files->Save(name, "text");
+        EXPECT_EQ(files->Load(name), "text");
+    }
 }
 
 TEST_F(SavePackage, AProcessKilledWhileSavingLeavesTheOldOrTheNewFileWhole) {

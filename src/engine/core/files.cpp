@@ -1,5 +1,7 @@
 #include "engine/core/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,8 +20,22 @@ using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 } // namespace
 
 std::string Files::Read(const std::filesystem::path& file) {
-    const File stream(std::fopen(file.c_str(), "rb"), std::fclose);
-    if (!stream) Fail("read", file);
+    // Opened without waiting: a pipe in the file's place would otherwise hold the reader until someone writes.
+    const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) Fail("read", file);
+    const File stream(fdopen(descriptor, "rb"), std::fclose);
+    if (!stream) {
+        const int error = errno;
+        close(descriptor);
+        Fail("read", file, error);
+    }
+    // A pipe or a device may never end, and a folder holds no text.
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) Fail("read", file);
+    if (!S_ISREG(status.st_mode)) {
+        throw std::system_error(S_ISDIR(status.st_mode) ? EISDIR : EINVAL, std::generic_category(),
+                                "Cannot read " + file.string() + ", which is not a regular file");
+    }
 
     std::string bytes;
     char block[16384];

@@ -7,6 +7,7 @@
 /// Whole files at a time. A failure throws std::system_error, naming the file.
 class Files {
 public:
+    /// Refuses at once what is not a regular file, such as a folder or a pipe.
     static std::string Read(const std::filesystem::path& file);
 
     /// Replaces the file in one step, making its folder if need be: after a crash or on a full
