@@ -178,6 +178,20 @@ TEST_F(SaveManagerTest, AnUnreadableFileIsKeptAsideAndCostsNoOtherRecord) {
     EXPECT_EQ(files->Load("level.json.corrupt"), "[]");
 }
 
+TEST_F(SaveManagerTest, EachUnreadableRecordIsLoggedWithItsCause) {
+    files->Save("settings.json", R"({"ButtonScale":2,"Mus)");
+    files->Save("user.json", R"("progress")");
+    std::filesystem::create_directories(host.DataFolder / "saves/flags.json");
+    Start();
+
+    const std::string failed = "[cloud save] LoadAsync faulted during bootstrap: ";
+    EXPECT_EQ(TestLog::Take(failed + "settings.json: parse error"), 1);
+    EXPECT_EQ(TestLog::Take(failed + "user.json: at /: expected an object"), 1);
+    EXPECT_EQ(TestLog::Take(failed + "Cannot read " + (host.DataFolder / "saves/flags.json").string()), 1);
+    EXPECT_EQ(files->Load("user.json.corrupt"), R"("progress")");
+    EXPECT_TRUE(std::filesystem::is_directory(host.DataFolder / "saves/flags.json.corrupt"));
+}
+
 TEST_F(SaveManagerTest, SavingAllTriesEveryRecordAndReportsTheFirstFailure) {
     Start();
     Block("settings.json");

@@ -91,23 +91,21 @@ Task<> SaveManager::LoadRecordAsync(std::string fileName, Record* record) {
         *record = stored.value_or(Record());
     } catch (const TaskCanceled&) {
         throw;
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
+        Log::Error("[cloud save] LoadAsync faulted during bootstrap: {}", failure.what());
         *record = Record();
         SetAside(fileName);
-        throw;
     }
 }
 
 Task<> SaveManager::LoadAsync() {
-    const auto firstFailure = std::make_shared<std::exception_ptr>();
     const auto flags = std::make_shared<FlagStateModel>();
-    co_await Attempt(LoadRecordAsync(SettingsFileName, &_settingsData), firstFailure);
-    co_await Attempt(LoadRecordAsync(UserFileName, &_userState), firstFailure);
-    co_await Attempt(LoadRecordAsync(FlagFileName, flags.get()), firstFailure);
+    co_await LoadRecordAsync(SettingsFileName, &_settingsData);
+    co_await LoadRecordAsync(UserFileName, &_userState);
+    co_await LoadRecordAsync(FlagFileName, flags.get());
 
     if (!flags->flags.empty()) FlagSystem::Load(*flags);
     ApplyStoredLanguage();
-    if (*firstFailure) std::rethrow_exception(*firstFailure);
 }
 
 void SaveManager::SetAside(const std::string& fileName) {

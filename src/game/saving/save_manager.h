@@ -40,8 +40,7 @@ public:
     SettingsData& Settings() { return _settingsData; }
     ::UserState& UserState() { return _userState; }
 
-    /// Loads settings, user record and flags. One that cannot be read is set aside and starts fresh;
-    /// the task then ends with the first such failure.
+    /// Loads settings, user record and flags. One that cannot be read is logged, set aside and starts fresh.
     Task<> LoadAsync();
     void SetLevelFileName(std::string fileName);
     /// A missing or unreadable file gives a fresh record.
