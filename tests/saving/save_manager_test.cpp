@@ -192,6 +192,66 @@ TEST_F(SaveManagerTest, EachUnreadableRecordIsLoggedWithItsCause) {
     EXPECT_TRUE(std::filesystem::is_directory(host.DataFolder / "saves/flags.json.corrupt"));
 }
 
+TEST_F(SaveManagerTest, APartlyDamagedRecordKeepsWhatCanBeReadAndIsSetAsideWhole) {
+    struct Row {
+        std::string File;
+        std::string Damaged;
+        /// The same record without its damaged parts.
+        std::string Sound;
+        std::vector<std::string> DamagedParts;
+    };
+    const Row rows[] = {
+        {"user.json",
+         R"({"MaxCase":1.5,"MaxLevel":2,"CompletedLevels":["0_0",3,"0_1"]})",
+         R"({"MaxLevel":2,"CompletedLevels":["0_0","0_1"]})",
+         {"/MaxCase", "/CompletedLevels/1"}},
+        {"user.json",
+         R"({"MaxCase":"2","FlawlessLevels":["0_0"],"SecretFilesProgress":[]})",
+         R"({"FlawlessLevels":["0_0"]})",
+         {"/MaxCase", "/SecretFilesProgress"}},
+        {"settings.json",
+         R"({"MusicVolume":"loud","ButtonScale":2,"Fullscreen":0})",
+         R"({"ButtonScale":2})",
+         {"/MusicVolume", "/Fullscreen"}},
+        {"flags.json",
+         R"({"flags":[{"Key":"seen","Value":true},{"Key":"met","Value":1},7]})",
+         R"({"flags":[{"Key":"seen","Value":true},{"Key":"met"}]})",
+         {"/flags/1/Value", "/flags/2"}},
+        {"level.json",
+         R"({"HintsLeft":2,"UnlockedClues":[1,"2",0],"SolutionTableState":{"SolutionTableData":[{"Column":"a",)"
+         R"("RowData":[{"Row":"x","Value":"tea"},{"Row":5,"Value":"rum"}]}]},"MissionState":{"missionItemStates":7}})",
+         R"({"HintsLeft":2,"UnlockedClues":[1,0],"SolutionTableState":{"SolutionTableData":[{"Column":"a",)"
+         R"("RowData":[{"Row":"x","Value":"tea"},{"Value":"rum"}]}]}})",
+         {"/UnlockedClues/1", "/SolutionTableData/0/RowData/1/Row", "/MissionState/missionItemStates"}},
+    };
+    const auto held = [this](const std::string& file) {
+        if (file == "settings.json") return saves->Settings().ToJson().dump();
+        if (file == "user.json") return saves->UserState().ToJson().dump();
+        if (file == "flags.json") return FlagSystem::flagState.ToJson().dump();
+        return saves->SaveState().ToJson().dump();
+    };
+    Start();
+    for (const auto& [file, damaged, sound, damagedParts] : rows) {
+        SCOPED_TRACE(damaged);
+        files->Save(file, sound);
+        Restart();
+        EnterLevel("level.json");
+        const std::string expected = held(file);
+
+        files->Delete(file + ".corrupt");
+        files->Save(file, damaged);
+        Restart();
+        EnterLevel("level.json");
+        EXPECT_EQ(held(file), expected);
+        EXPECT_EQ(files->Load(file), expected);
+        EXPECT_EQ(files->Load(file + ".corrupt"), damaged);
+        const std::vector<std::string> lines = TestLog::Lines();
+        ASSERT_THAT(lines, ElementsAre(HasSubstr("Part of " + file + " cannot be read")));
+        for (const std::string& part : damagedParts) EXPECT_THAT(lines[0], HasSubstr(part));
+        TestLog::Take(file);
+    }
+}
+
 TEST_F(SaveManagerTest, SavingAllTriesEveryRecordAndReportsTheFirstFailure) {
     Start();
     Block("settings.json");

@@ -37,6 +37,8 @@ std::vector<float> ReadNumbers(const Data& data, std::size_t least, std::size_t 
 struct Data::Document {
     std::string file;
     ordered_json json;
+    bool salvaging = false;
+    mutable std::vector<std::string> dropped;
 };
 
 struct Data::Parameters {
@@ -48,6 +50,14 @@ Data::Data(std::shared_ptr<const Document> document, const ordered_json* node, s
     : document(std::move(document)), node(node), place(std::move(place)) {}
 
 Data Data::Parse(std::string_view text, std::string file) {
+    return ParseDocument(text, std::move(file), false);
+}
+
+Data Data::ParseSalvaging(std::string_view text, std::string file) {
+    return ParseDocument(text, std::move(file), true);
+}
+
+Data Data::ParseDocument(std::string_view text, std::string file, bool salvaging) {
     if (IsNestedTooDeeply(text)) throw DataError(file + ": nested too deeply");
     // The parser takes a zero byte for the end of the text, and would pass over whatever follows it.
     if (const std::size_t zero = text.find('\0'); zero != text.npos) {
@@ -58,7 +68,7 @@ Data Data::Parse(std::string_view text, std::string file) {
                                     file, line, column));
     }
     try {
-        const auto document = std::make_shared<const Document>(file, ordered_json::parse(text));
+        const auto document = std::make_shared<const Document>(file, ordered_json::parse(text), salvaging);
         return {document, &document->json, ""};
     } catch (const ordered_json::exception& failure) {
         const std::string_view message = failure.what(); // "[json.exception.NAME] what went wrong"
@@ -130,6 +140,21 @@ Data Data::Child(const ordered_json* child, std::string childPlace) const {
 
 void Data::Fail(std::string_view problem) const {
     throw DataError(fmt::format("{}: at {}: {}", File(), place.empty() ? "/" : place, problem));
+}
+
+bool Data::Salvaging() const {
+    return document && document->salvaging;
+}
+
+void Data::Note(const DataError& failure) const {
+    std::string_view message = failure.what();
+    if (message.starts_with(File() + ": ")) message.remove_prefix(File().size() + 2);
+    document->dropped.emplace_back(message);
+}
+
+const std::vector<std::string>& Data::Dropped() const {
+    static const std::vector<std::string> none;
+    return document ? document->dropped : none;
 }
 
 const std::string& Data::File() const {

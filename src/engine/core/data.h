@@ -28,6 +28,10 @@ public:
     Data() = default;
     /// `file` is what errors will call the text. Throws DataError.
     static Data Parse(std::string_view text, std::string file);
+    /// The same for a saved record, of which all that can be read is worth keeping. Within it, Read leaves a
+    /// member of the wrong kind as it was, and a list or map leaves out an entry of the wrong kind; each such
+    /// place is noted in Dropped. Text that is no JSON, or a root of the wrong kind, still throws.
+    static Data ParseSalvaging(std::string_view text, std::string file);
 
     /// False for a missing member and for null.
     bool Exists() const;
@@ -56,8 +60,28 @@ public:
     /// Reads an optional member: without it `field` keeps its value.
     template <class T>
     void Read(std::string_view key, T& field) const {
-        if (const Data member = (*this)[key]; member.Exists()) FromData(member, field);
+        if (const Data member = (*this)[key]; member.Exists()) member.Salvage([&] { FromData(member, field); });
     }
+
+    /// Runs `read`, which leaves what it fills as it was when it fails. While salvaging, a DataError from it is
+    /// noted instead, and the answer is false.
+    template <class Action>
+    bool Salvage(Action&& read) const {
+        if (!Salvaging()) {
+            read();
+            return true;
+        }
+        try {
+            read();
+            return true;
+        } catch (const DataError& failure) {
+            Note(failure);
+            return false;
+        }
+    }
+
+    /// What a salvaging read has left out so far, in the order met, such as "at /MaxCase: expected a whole number".
+    const std::vector<std::string>& Dropped() const;
 
     [[noreturn]] void Fail(std::string_view problem) const;
 
@@ -72,6 +96,9 @@ private:
     struct Document;
     struct Parameters;
     Data(std::shared_ptr<const Document> document, const nlohmann::ordered_json* node, std::string place);
+    static Data ParseDocument(std::string_view text, std::string file, bool salvaging);
+    bool Salvaging() const;
+    void Note(const DataError& failure) const;
     Data Child(const nlohmann::ordered_json* child, std::string childPlace) const;
 
     std::shared_ptr<const Document> document;
@@ -108,14 +135,22 @@ void FromData(const Data& data, std::optional<T>& value) {
 
 template <class T>
 void FromData(const Data& data, std::vector<T>& values) {
+    const std::vector<Data> items = data.Items();
     values.clear();
-    for (const Data& item : data.Items()) values.push_back(item.As<T>());
+    for (const Data& item : items) {
+        T value{};
+        if (item.Salvage([&] { FromData(item, value); })) values.push_back(std::move(value));
+    }
 }
 
 template <class T, class Order>
 void FromData(const Data& data, std::map<std::string, T, Order>& values) {
+    const auto members = data.Members();
     values.clear();
-    for (const auto& [key, member] : data.Members()) values.emplace(key, member.template As<T>());
+    for (const auto& [key, member] : members) {
+        T value{};
+        if (member.Salvage([&] { FromData(member, value); })) values.emplace(key, std::move(value));
+    }
 }
 
 /// The position of the data's text among the comma-separated `names`.

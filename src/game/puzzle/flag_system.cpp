@@ -20,13 +20,14 @@ bool FlagStateModel::GetFlag(std::string_view flag) const {
     return found != flagsDictionary.end() && found->second;
 }
 
+void FlagStateModel::FlagKey::Read(const Data& data) {
+    data.Read("Key", Key);
+    data.Read("Value", Value);
+}
+
 void FlagStateModel::Read(const Data& data) {
     flags.clear();
-    for (const Data& saved : data["flags"].Items()) {
-        FlagKey& flag = flags.emplace_back();
-        saved.Read("Key", flag.Key);
-        saved.Read("Value", flag.Value);
-    }
+    data.Read("flags", flags);
     Build();
 }
 

@@ -22,6 +22,8 @@ public:
     struct FlagKey {
         std::string Key;
         bool Value = false;
+
+        void Read(const Data& data);
     };
 
     std::vector<FlagKey> flags;

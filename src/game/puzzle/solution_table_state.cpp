@@ -14,17 +14,19 @@ void SolutionTableState::UpdateSelectedItems(std::vector<std::string>& selectedI
     }
 }
 
+void SolutionTableState::RowData::Read(const Data& data) {
+    data.Read("Row", Row);
+    data.Read("Value", Value);
+}
+
+void SolutionTableState::ColumnData::Read(const Data& data) {
+    data.Read("Column", Column);
+    data.Read("RowData", RowData);
+}
+
 void SolutionTableState::Read(const Data& data) {
     SolutionTableData.clear();
-    for (const Data& savedColumn : data["SolutionTableData"].Items()) {
-        ColumnData& column = SolutionTableData.emplace_back();
-        savedColumn.Read("Column", column.Column);
-        for (const Data& savedRow : savedColumn["RowData"].Items()) {
-            RowData& row = column.RowData.emplace_back();
-            savedRow.Read("Row", row.Row);
-            savedRow.Read("Value", row.Value);
-        }
-    }
+    data.Read("SolutionTableData", SolutionTableData);
     OnAfterDeserialize();
 }
 

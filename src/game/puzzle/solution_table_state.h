@@ -12,10 +12,14 @@ public:
     struct RowData {
         std::string Row;
         std::string Value;
+
+        void Read(const Data& data);
     };
     struct ColumnData {
         std::string Column;
         std::vector<SolutionTableState::RowData> RowData;
+
+        void Read(const Data& data);
     };
 
     /// SolutionTable[column][row]

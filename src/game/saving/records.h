@@ -10,7 +10,8 @@
 #include "game/puzzle/solution_table_state.h"
 
 // The saved records; the fourth is FlagStateModel. Their field names and order are the file format.
-// Reading keeps the default of a missing member and brings every number into range.
+// Reading keeps the default of a missing member and brings every number into range. Read from a save file, a
+// member of the wrong kind keeps its default too, and a list leaves out an entry of the wrong kind.
 
 /// settings.json
 struct SettingsData {

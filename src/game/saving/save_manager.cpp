@@ -1,5 +1,6 @@
 #include "game/saving/save_manager.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -85,7 +86,8 @@ Brassweir::SaveSystem::Runtime::SaveService& SaveManager::Service() {
 
 template <class Record>
 Task<> SaveManager::LoadRecordAsync(std::string fileName, Record* record) {
-    const auto load = Service().LoadGameAsync<Record>(fileName);
+    std::vector<std::string> dropped;
+    const auto load = Service().LoadGameAsync<Record>(fileName, &dropped);
     try {
         const std::optional<Record> stored = co_await load;
         *record = stored.value_or(Record());
@@ -96,6 +98,7 @@ Task<> SaveManager::LoadRecordAsync(std::string fileName, Record* record) {
         *record = Record();
         SetAside(fileName);
     }
+    if (!dropped.empty()) KeepWhatCouldBeRead(fileName, dropped, *record);
 }
 
 Task<> SaveManager::LoadAsync() {
@@ -106,6 +109,16 @@ Task<> SaveManager::LoadAsync() {
 
     if (!flags->flags.empty()) FlagSystem::Load(*flags);
     ApplyStoredLanguage();
+}
+
+template <class Record>
+void SaveManager::KeepWhatCouldBeRead(const std::string& fileName, const std::vector<std::string>& dropped,
+                                      const Record& record) {
+    Log::Warning("Part of {} cannot be read and takes its default ({}); the file as it was is set aside.", fileName,
+                 fmt::join(dropped, "; "));
+    SetAside(fileName);
+    // Written at once: until the next save the player's progress would otherwise be in the set-aside file alone.
+    Guarded([&] { Service().SaveGame(fileName, record); });
 }
 
 void SaveManager::SetAside(const std::string& fileName) {
@@ -128,13 +141,15 @@ void SaveManager::SetLevelFileName(std::string fileName) {
 
 void SaveManager::LoadLevel() {
     FlushLevel();
+    std::vector<std::string> dropped;
     try {
-        _saveState = Service().LoadGame<::SaveState>(levelFileName).value_or(::SaveState());
+        _saveState = Service().LoadGame<::SaveState>(levelFileName, &dropped).value_or(::SaveState());
     } catch (const std::exception& failure) {
         Log::Error("The level starts afresh, because {} cannot be read: {}", levelFileName, failure.what());
         _saveState = {};
         SetAside(levelFileName);
     }
+    if (!dropped.empty()) KeepWhatCouldBeRead(levelFileName, dropped, _saveState);
     recordBelongsToLevelFile = true;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "game/platform/bootstrap.h"
@@ -41,9 +42,11 @@ public:
     ::UserState& UserState() { return _userState; }
 
     /// Loads settings, user record and flags. One that cannot be read is logged, set aside and starts fresh.
+    /// Of one that is partly damaged, what can be read is kept and written back, and the file as it was is
+    /// set aside, with a warning that names each part left out.
     Task<> LoadAsync();
     void SetLevelFileName(std::string fileName);
-    /// A missing or unreadable file gives a fresh record.
+    /// A missing or unreadable file gives a fresh record; a partly damaged one is treated as in LoadAsync.
     void LoadLevel();
 
     /// Written when they return; a failure is thrown.
@@ -96,6 +99,9 @@ private:
     Brassweir::SaveSystem::Runtime::SaveService& Service();
     template <class Record>
     Task<> LoadRecordAsync(std::string fileName, Record* record);
+    template <class Record>
+    void KeepWhatCouldBeRead(const std::string& fileName, const std::vector<std::string>& dropped,
+                             const Record& record);
     void SetAside(const std::string& fileName);
     void ApplyStoredLanguage() const;
 

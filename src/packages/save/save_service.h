@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/data.h"
 #include "engine/core/event.h"
@@ -35,20 +36,23 @@ public:
         return SaveTextAsync(std::move(fileName), ToText(data.ToJson()));
     }
 
+    /// With `dropped`, a record that is partly damaged gives what can be read of it, and `dropped` lists what
+    /// was left out (Data::Dropped); without, the whole record fails.
     template <class T>
-    std::optional<T> LoadGame(const std::string& fileName) {
+    std::optional<T> LoadGame(const std::string& fileName, std::vector<std::string>* dropped = nullptr) {
         const SavedText text = _saveStrategy->Load(fileName);
         OnLoad(*this);
-        return FromText<T>(text, fileName);
+        return FromText<T>(text, fileName, dropped);
     }
 
+    /// `dropped` as for LoadGame; it must outlive the task.
     template <class T>
-    Task<std::optional<T>> LoadGameAsync(std::string fileName) {
+    Task<std::optional<T>> LoadGameAsync(std::string fileName, std::vector<std::string>* dropped = nullptr) {
         OnLoading(*this);
         const Task<SavedText> load = _saveStrategy->LoadAsync(fileName);
         const SavedText text = co_await load;
         OnLoad(*this);
-        co_return FromText<T>(text, fileName);
+        co_return FromText<T>(text, fileName, dropped);
     }
 
     void Delete(const std::string& fileName) { _saveStrategy->Delete(fileName); }
@@ -57,9 +61,14 @@ private:
     static std::string ToText(const nlohmann::ordered_json& json);
 
     template <class T>
-    static std::optional<T> FromText(const SavedText& text, const std::string& fileName) {
+    static std::optional<T> FromText(const SavedText& text, const std::string& fileName,
+                                     std::vector<std::string>* dropped) {
         if (!text) return std::nullopt;
-        return Data::Parse(*text, fileName).As<T>();
+        if (!dropped) return Data::Parse(*text, fileName).As<T>();
+        const Data data = Data::ParseSalvaging(*text, fileName);
+        T record = data.As<T>();
+        *dropped = data.Dropped();
+        return record;
     }
 
     Task<> SaveTextAsync(std::string fileName, std::string text);
