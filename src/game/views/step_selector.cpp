@@ -15,8 +15,8 @@ void StepSelector::Read(const Data& data) {
 
 void StepSelector::Awake() {
     const Ref<Element> target = document->Root()->Find(query);
-    const Ref<Element> previousBtn = target->Find("Previous");
-    const Ref<Element> nextBtn = target->Find("Next");
+    previousBtn = target->Find("Previous");
+    nextBtn = target->Find("Next");
     currentOption = target->Find<Label>("Value");
     _targetParent = target->Parent()->Parent();
 
@@ -28,6 +28,7 @@ void StepSelector::Awake() {
     target->On<FocusInEvent>().Add(this, [this] { _targetParent->AddClass("focused"); });
     target->On<FocusOutEvent>().Add(this, [this] { _targetParent->RemoveClass("focused"); });
     target->On<NavigationMoveEvent>().Add(this, &StepSelector::OnNavigationMove);
+    UpdateArrows();
 }
 
 void StepSelector::Next() {
@@ -58,11 +59,20 @@ void StepSelector::ShowCurrentOption() {
 void StepSelector::SetRawData(std::vector<std::string> texts, int current) {
     _rawOptions = std::move(texts);
     SetCurrentValue(current, false);
+    UpdateArrows();
 }
 
 void StepSelector::SetData(std::vector<LocalizedString> localizedOptions, int current) {
     options = std::move(localizedOptions);
     SetCurrentValue(current, false);
+    UpdateArrows();
+}
+
+void StepSelector::UpdateArrows() {
+    for (Element* arrow : {previousBtn, nextBtn}) {
+        // A screen may have removed the row.
+        if (arrow) arrow->SetEnabled(OptionCount() > 1);
+    }
 }
 
 int StepSelector::OptionCount() const {

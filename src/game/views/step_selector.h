@@ -4,7 +4,8 @@
 #include "engine/ui/ui_document.h"
 
 /// A carousel of options on the element named `query` in `document`, which holds "Previous", "Next" and the
-/// label "Value". Its grandparent carries "focused" while it has the focus.
+/// label "Value". Its grandparent carries "focused" while it has the focus. With a single option its arrows
+/// are disabled, since they could change nothing.
 class StepSelector : public Component {
 public:
     Event<int> onSelect;
@@ -26,6 +27,7 @@ protected:
 private:
     int OptionCount() const;
     void ShowCurrentOption();
+    void UpdateArrows();
     void Step(int step);
     void OnNavigationMove(NavigationMoveEvent& event);
 
@@ -34,6 +36,8 @@ private:
     std::vector<LocalizedString> options;
     std::vector<std::string> _rawOptions;
     Ref<Element> _targetParent;
+    Ref<Element> previousBtn;
+    Ref<Element> nextBtn;
     Ref<Label> currentOption;
     int currentValue = 0;
 };
