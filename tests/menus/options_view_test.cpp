@@ -71,7 +71,6 @@ TEST_F(OptionsViewTest, TheTooltipFollowsTheFocusAndTheLanguageUntilDisabled) {
     Find("GibberishSelector")->Focus();
     Step(3);
     EXPECT_EQ(TooltipTitle(), "Character voices");
-    EXPECT_NEAR(Find("OptionsTooltip")->WorldBound().YMax(), Find("GibberishOptionContainer")->WorldBound().Y, 1);
 
     Localization::SelectLocale("es");
     EXPECT_EQ(TooltipTitle(), "Voces de los personajes");
@@ -81,6 +80,43 @@ TEST_F(OptionsViewTest, TheTooltipFollowsTheFocusAndTheLanguageUntilDisabled) {
     The<OptionsTooltipController>()->SetEnabled(false);
     Find("SwapSelector")->Focus();
     EXPECT_EQ(TooltipTitle(), "");
+}
+
+// It lies over the name of its own row, which its title repeats, so that every other text stays in sight.
+TEST_F(OptionsViewTest, TheTooltipHidesNoOtherTextAndNotTheControlItExplains) {
+    Start();
+    const Ref<Element> tooltip = Find("OptionsTooltip");
+    const auto textOf = [](Label& label) {
+        const Rect box = label.WorldBound();
+        return Rect{box.X + label.TextOrigin().x, box.Y + label.TextOrigin().y, label.ShapedText().Size().x,
+                    label.ShapedText().Size().y};
+    };
+    for (const glm::ivec2 screen : {glm::ivec2(1024, 768), glm::ivec2(1920, 1080)}) {
+        host.Size = screen;
+        for (const char* language : {"en", "es"}) {
+            Localization::SelectLocale(language);
+            Open(ViewSlot::Options);
+            for (const int size : {0, 1, 2}) {
+                Options()->SetupUiScale(size);
+                for (const char* row : {"InterfaceSizeOptionContainer", "SwapOptionContainer",
+                                        "CutscenesOptionContainer", "GibberishOptionContainer"}) {
+                    SCOPED_TRACE(fmt::format("{}x{}, {}, size {}, {}", screen.x, screen.y, language, size, row));
+                    Find(row)->Find(".step-selector")->Focus();
+                    Step(3);
+                    ASSERT_TRUE(tooltip->IsShown());
+                    const Rect card = tooltip->WorldBound();
+                    const Rect viewport = Find("OptionsViewport")->WorldBound();
+                    EXPECT_TRUE(card.Intersection(Find(row)->Find(".option__control")->WorldBound()).IsEmpty());
+                    for (const Ref<Label>& label : Find("OptionsContent")->FindAll<Label>()) {
+                        if (label == Find(row)->Find<Label>() || !label->IsShown() || label->Text().empty()) continue;
+                        const Rect seen = textOf(*label).Intersection(viewport);
+                        if (seen.IsEmpty()) continue;
+                        EXPECT_TRUE(card.Intersection(seen).IsEmpty()) << "it hides " << label->Text();
+                    }
+                }
+            }
+        }
+    }
 }
 
 } // namespace
