@@ -111,6 +111,24 @@ TEST_F(LevelCompleteTest, TakesSubmitOnlyAfterItsFanfareAndReportsASecondLater) 
     EXPECT_EQ(clue->Text(), "");
 }
 
+TEST_F(LevelCompleteTest, TheClueCardAppearsWithItsTextAndNeverEmpty) {
+    for (int opening = 1; opening <= 2; ++opening) {
+        Open();
+        const Ref<Element> card = clue->Parent();
+        float seconds = 0;
+        for (; clue->Text().empty() && seconds < 4; seconds += 1.0f / 60) {
+            EXPECT_EQ(card->Opacity(), 0) << "empty " << seconds << " s after opening";
+            Step();
+        }
+        EXPECT_NEAR(seconds, 2.2, 0.1) << "the typing keeps its time";
+        StepSeconds(0.3);
+        EXPECT_EQ(card->Opacity(), 1);
+        StepSeconds(2);
+        view.CloseView();
+        StepSeconds(3);
+    }
+}
+
 TEST_F(LevelCompleteTest, ReportsOnlyTheLaterOfTwoChoicesAndNoneOnceClosed) {
     Open();
     StepSeconds(1);

@@ -54,7 +54,7 @@ void LevelCompleteView::OpenView() {
     BaseView::OpenView();
     _root->RemoveClass("inactive");
     hasReportedChoice = false;
-    // The card comes in before the typing begins, and still holds the clue of the level before.
+    // The card still holds the clue of the level before, and comes in again only as the typing begins.
     _discoveredClueLabel->SetText("");
     opening.Stop();
     opening = OpeningRoutine();
