@@ -51,6 +51,17 @@ TEST_F(ConversationTest, APressCompletesTheSentenceAndTheNextMovesOn) {
     EXPECT_THAT(Heard(), ElementsAre("GibberishStop"));
 }
 
+TEST_F(ConversationTest, EachSentenceShowsTheFaceItIsSaidWithOrElseTheCharactersOwn) {
+    conversation = Parse<Conversation>(R"({"sentences": [
+        {"character": "characters.json#drummer", "text": "Test/hello", "portrait": "characters/drummer/portrait"},
+        {"character": "characters.json#drummer", "text": "Test/bye"}]})");
+    Start({});
+    EXPECT_EQ(In<ConversationView>("Actor")->BackgroundImage(), Sprite::Load("characters/drummer/portrait"));
+    Click();
+    Click();
+    EXPECT_EQ(In<ConversationView>("Actor")->BackgroundImage(), drummer->dialogSprite);
+}
+
 TEST_F(ConversationTest, TheSouthButtonCountsOnce) {
     Start({});
     Devices::ReportButton(FIRST_GAMEPAD, "buttonSouth", 1);

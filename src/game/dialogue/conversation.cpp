@@ -4,6 +4,7 @@ void Conversation::Sentence::Read(const Data& data) {
     data.Read("character", character);
     data.Read("emotionType", emotionType);
     data.Read("text", text);
+    data.Read("portrait", portrait);
     data.Read("duration", duration);
     if (!character) data.Fail("a sentence needs a \"character\"");
 }

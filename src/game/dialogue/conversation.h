@@ -11,8 +11,12 @@ public:
         Asset<CharacterData> character;
         GibberishSystem::EmotionType emotionType{};
         LocalizedString text;
+        /// The face that the speaker makes while saying it; none for the character's own `dialogSprite`.
+        Sprite portrait;
         /// For the author only: the player sets the pace.
         float duration = 0;
+
+        const Sprite& Portrait() const { return portrait ? portrait : character->dialogSprite; }
 
         void Read(const Data& data);
     };

@@ -30,7 +30,7 @@ void ConversationView::CloseView() {
 void ConversationView::StartConversation(Asset<Conversation> started) {
     conversation = std::move(started);
     currentSentenceIndex = 0;
-    for (const Conversation::Sentence& sentence : conversation->sentences) sentence.character->dialogSprite.Preload();
+    for (const Conversation::Sentence& sentence : conversation->sentences) sentence.Portrait().Preload();
     ShowSentence(conversation->sentences.front());
     OnConversationStart();
 }
@@ -40,7 +40,7 @@ void ConversationView::ShowSentence(const Conversation::Sentence& sentence) {
     PlayVoice(sentence.character, sentence.emotionType, GibberishSystem::GibberishType::Long);
     nextButton->RemoveClass("visible");
     conversationTitle->Bind(sentence.character->localizedCharacterName);
-    actorImage->SetBackgroundImage(sentence.character->dialogSprite);
+    actorImage->SetBackgroundImage(sentence.Portrait());
     _typeWriter->Start(sentence.text.Text(), [this] { nextButton->AddClass("visible"); });
 }
 

@@ -1,4 +1,7 @@
-"""Every character's figure, portrait and bust; the detective's animation; the cat."""
+"""Every character's figure, portrait and bust, and the busts with the faces that conversations ask for; the
+detective's animation; the cat."""
+
+import re
 
 from kit.cast import CAST
 from kit.figure import bust, cat, figure, ground_shadow
@@ -14,6 +17,14 @@ def save_standing(name, drawing):
     save(name, place(ground_shadow() + drawing, scale=FIGURE_SCALE), 220, 320, origin=(110, 300), pivot=(110, 300))
 
 
+def conversation_faces():
+    """(character, face) for each "characters/NAME/bust_FACE" that a case names, such as a sentence's portrait."""
+    named = set()
+    for file in sorted((CONTENT / "cases").rglob("*.json")):
+        named.update(re.findall(r'"characters/(\w+)/bust_(\w+)"', file.read_text()))
+    return sorted(named)
+
+
 def draw():
     for index, (name, who) in enumerate(CAST.items()):
         save_standing(f"characters/{name}/stand", figure(who))
@@ -21,6 +32,8 @@ def draw():
         save(f"characters/{name}/portrait", rect(0, 0, 256, 256, backdrop) + circle(128, 124, 108, tint(backdrop, 0.35))
              + place(bust(who, pose="rest"), 128, 134, 1.2), 256, 256)
         save(f"characters/{name}/bust", place(bust(who, "talking"), 250, 210, 1.6), 460, 520)
+    for name, face in conversation_faces():
+        save(f"characters/{name}/bust_{face}", place(bust(CAST[name], face), 250, 210, 1.6), 460, 520)
 
     detective = CAST["detective"]
     for view, back in (("front", False), ("back", True)):
