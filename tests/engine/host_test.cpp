@@ -1,7 +1,10 @@
 #include <SDL2/SDL_events.h>
 
+#include <thread>
+
 #include "engine/core/task.h"
 #include "engine/host/frame_pacer.h"
+#include "engine/host/page_opener.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -52,6 +55,36 @@ TEST(FramePacerTest, RestsOnAStillScreenAndDoesNotHurryAfterAStall) {
     now += 5s;
     EXPECT_EQ(wait(0), 0ms);
     EXPECT_EQ(wait(0), 16ms);
+}
+
+/// What the opener makes of a program that ends as `program` does with its one argument, and what it logged.
+std::pair<PageOpening::Status, int> OpenWith(const std::string& program, const std::string& argument) {
+    PageOpener opener(program, 10s);
+    const std::shared_ptr<const PageOpening> opening = opener.Open(argument);
+    for (const auto giveUp = PageOpener::Clock::now() + 10s; PageOpener::Clock::now() < giveUp;) {
+        opener.Watch();
+        if (opening->State != PageOpening::Status::Opening) break;
+        std::this_thread::sleep_for(5ms);
+    }
+    return {opening->State, TestLog::Take("Cannot open " + argument)};
+}
+
+TEST(PageOpenerTest, APageOpensOnlyWhenItsOpenerSaysSo) {
+    using enum PageOpening::Status;
+    EXPECT_EQ(OpenWith("true", "file:///site/codes.html"), std::pair(Opened, 0));
+    EXPECT_EQ(OpenWith("false", "file:///site/codes.html"), std::pair(Failed, 1));
+    EXPECT_EQ(OpenWith("no-such-opener", "file:///site/codes.html"), std::pair(Failed, 1));
+    // The address is one argument, never read by a shell, which would run the second command.
+    EXPECT_EQ(OpenWith("test", "page.html; exit 1"), std::pair(Opened, 0));
+}
+
+TEST(PageOpenerTest, AnOpenerThatStaysHasOpenedItsPageOnceItsPatienceIsOver) {
+    PageOpener opener("sleep", 2s);
+    const std::shared_ptr<const PageOpening> opening = opener.Open("1");
+    opener.Watch();
+    EXPECT_EQ(opening->State, PageOpening::Status::Opening);
+    opener.Watch(PageOpener::Clock::now() + 3s);
+    EXPECT_EQ(opening->State, PageOpening::Status::Opened);
 }
 
 } // namespace

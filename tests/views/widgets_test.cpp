@@ -1,6 +1,7 @@
 #include "engine/core/clock.h"
 #include "engine/localization/localization.h"
 #include "game/controls/input_manager.h"
+#include "game/platform/web_service.h"
 #include "game/views/base_modal.h"
 #include "game/views/label_wiggle_effect_manipulator.h"
 #include "game/views/notification_system.h"
@@ -190,6 +191,26 @@ TEST_F(Widgets, ALaterToastTakesOverTheTimeOfTheOneShowing) {
 
     StepSeconds(0.5);
     EXPECT_FALSE(box->IsShown());
+}
+
+TEST_F(Widgets, APageThatDoesNotOpenLeavesItsAddressInSightForAWhileAndOnTheClipboard) {
+    Instantiate(R"({"template": "scenes/main/page_address.json"})");
+    const Ref<Element> notice = Find("PageAddress");
+    BrowserWebService::OpenInBrowser("https://example.org/codes");
+    Step();
+    EXPECT_FALSE(notice->IsShown()) << "that page opened";
+
+    host.CanOpenUrls = false;
+    const std::string address = "https://example.org/codes?from=<game>&lang=es";
+    BrowserWebService::OpenInBrowser(address);
+    Step();
+    EXPECT_TRUE(notice->IsShown());
+    EXPECT_EQ(Find<Label>("PageAddressLabel")->Text(), address);
+    EXPECT_EQ(host.ClipboardText, address);
+    StepSeconds(14.5);
+    EXPECT_TRUE(notice->IsShown());
+    StepSeconds(1);
+    EXPECT_FALSE(notice->IsShown());
 }
 
 } // namespace

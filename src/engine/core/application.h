@@ -22,6 +22,13 @@ struct OnScreenKeyboard {
     std::string Text;
 };
 
+/// A page handed to the system's browser. The host keeps it up to date: whether it opened is known only later.
+struct PageOpening {
+    enum class Status { Opening, Opened, Failed };
+
+    Status State = Status::Opening;
+};
+
 /// What the machine does for the game. The SDL host and the stepped host each provide it.
 class HostServices {
 public:
@@ -43,7 +50,7 @@ public:
     virtual void SetClipboard(const std::string& text) = 0;
     /// None on a device that has no such keyboard.
     virtual std::shared_ptr<OnScreenKeyboard> OpenOnScreenKeyboard(const std::string& text) = 0;
-    virtual void OpenUrl(const std::string& url) = 0;
+    virtual std::shared_ptr<const PageOpening> OpenUrl(const std::string& url) = 0;
 
     /// Where this player's files are kept.
     virtual std::filesystem::path PersistentDataPath() const = 0;

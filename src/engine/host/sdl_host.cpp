@@ -64,6 +64,7 @@ void SdlHost::PollDevices() {
         }
         Deliver(event);
     }
+    pages.Watch();
 }
 
 void SdlHost::Present(std::span<const std::shared_ptr<const Sprite::Picture>> preloads) {
@@ -118,11 +119,6 @@ std::string SdlHost::Clipboard() const {
 
 void SdlHost::SetClipboard(const std::string& text) {
     if (SDL_SetClipboardText(text.c_str()) != 0) Log::Warning("Cannot copy to the clipboard: {}", SDL_GetError());
-}
-
-// SDL hands the address to xdg-open as one argument, with no shell between.
-void SdlHost::OpenUrl(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open {}: {}", url, SDL_GetError());
 }
 
 // SDL's preference folder. SDL_GetPrefPath won't name it when it can't be made, and then no error could.

@@ -5,6 +5,7 @@
 
 #include "engine/host/frame_pacer.h"
 #include "engine/host/host.h"
+#include "engine/host/page_opener.h"
 #include "engine/host/sdl_window.h"
 
 /// The player's machine: a window, the devices and the real clock.
@@ -38,7 +39,7 @@ public:
     std::string Clipboard() const override;
     void SetClipboard(const std::string& text) override;
     std::shared_ptr<OnScreenKeyboard> OpenOnScreenKeyboard(const std::string&) override { return nullptr; }
-    void OpenUrl(const std::string& url) override;
+    std::shared_ptr<const PageOpening> OpenUrl(const std::string& url) override { return pages.Open(url); }
     std::filesystem::path PersistentDataPath() const override;
     std::string PreferredLanguage() const override;
 
@@ -54,4 +55,6 @@ private:
     std::optional<glm::ivec2> stretchedSize;
     FramePacer pacer;
     FramePacer::Clock::time_point frameStart;
+    /// Not SDL_OpenURL, which does not wait to hear whether the page opened.
+    PageOpener pages{"xdg-open"};
 };

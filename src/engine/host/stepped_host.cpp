@@ -39,3 +39,8 @@ std::shared_ptr<OnScreenKeyboard> SteppedHost::OpenOnScreenKeyboard(const std::s
     if (Handheld) Keyboard = std::make_shared<OnScreenKeyboard>(OnScreenKeyboard::Status::Visible, text);
     return Keyboard;
 }
+
+std::shared_ptr<const PageOpening> SteppedHost::OpenUrl(const std::string& url) {
+    OpenedUrls.push_back(url);
+    return std::make_shared<PageOpening>(CanOpenUrls ? PageOpening::Status::Opened : PageOpening::Status::Failed);
+}

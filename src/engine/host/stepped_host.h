@@ -24,6 +24,8 @@ public:
     std::string ClipboardText;
     std::filesystem::path DataFolder;
     std::vector<std::string> OpenedUrls;
+    /// False for a machine without a browser, on which no page opens.
+    bool CanOpenUrls = true;
     std::shared_ptr<OnScreenKeyboard> Keyboard;
     SoundOutput Output = SoundOutput::None;
     /// What the last frame asked to have decoded.
@@ -48,7 +50,7 @@ public:
     std::string Clipboard() const override { return ClipboardText; }
     void SetClipboard(const std::string& text) override { ClipboardText = text; }
     std::shared_ptr<OnScreenKeyboard> OpenOnScreenKeyboard(const std::string& text) override;
-    void OpenUrl(const std::string& url) override { OpenedUrls.push_back(url); }
+    std::shared_ptr<const PageOpening> OpenUrl(const std::string& url) override;
     std::filesystem::path PersistentDataPath() const override { return DataFolder; }
     std::string PreferredLanguage() const override { return Language; }
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/application.h"
+#include "engine/core/event.h"
 
 /// Shows web pages to the player.
 class IWebService {
@@ -15,7 +15,13 @@ public:
 /// Hands the address to the system's browser, which is what every platform does.
 class BrowserWebService : public IWebService {
 public:
-    void Open(const std::string& url) override { Application::Host().OpenUrl(url); }
+    /// The address of a page that the browser could not open, for the player to open elsewhere.
+    static inline Event<std::string> OnNotOpened;
+
+    /// Also for the pages that the game opens without a web service.
+    static void OpenInBrowser(std::string url);
+
+    void Open(const std::string& url) override { OpenInBrowser(url); }
 };
 
 class AndroidWebService : public BrowserWebService {};

@@ -1,9 +1,9 @@
 #include "game/views/feedback_button.h"
 
-#include "engine/core/application.h"
 #include "engine/scene/scene_template.h"
 #include "engine/ui/controls/button.h"
 #include "game/platform/web_addresses.h"
+#include "game/platform/web_service.h"
 #include "game/sound/audio_bindings.h"
 
 REGISTER_COMPONENT(FeedbackButton);
@@ -25,7 +25,7 @@ void FeedbackButton::OnEnable() {
 
 void FeedbackButton::OnClick() {
     PlaySound(AudioBindings::UI::clickEvent());
-    Application::Host().OpenUrl(appUrl.empty() ? WebAddresses::Feedback() : appUrl);
+    BrowserWebService::OpenInBrowser(appUrl.empty() ? WebAddresses::Feedback() : appUrl);
 }
 
 void FeedbackButton::OnHover() {

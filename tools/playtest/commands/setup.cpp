@@ -45,6 +45,8 @@ const Commands COMMANDS{
     {"device KIND", "plays on with mouse, touch or gamepad", SetDevice, Setting},
     {"handheld", "makes the machine a phone or tablet, with an on-screen keyboard",
      [](Driver& driver, const Arguments&) { BeforeStart(driver).Machine.Handheld = true; }, Setting},
+    {"no-browser", "makes the machine one without a browser, on which no page opens",
+     [](Driver& driver, const Arguments&) { driver.Machine.CanOpenUrls = false; }, Setting},
     {"language CODE", "sets the machine's language",
      [](Driver& driver, const Arguments& code) { BeforeStart(driver).Machine.Language = code[0]; }, Setting},
     {"seed NUMBER", "seeds the game's chance",
