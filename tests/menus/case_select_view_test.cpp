@@ -123,6 +123,19 @@ TEST_F(CaseSelectViewTest, ACaseWithoutLevelsCannotBeStarted) {
     EXPECT_THAT(started, testing::IsEmpty());
 }
 
+TEST_F(CaseSelectViewTest, LeavesEvenBeforeItHasBegunToAppear) {
+    ShowCase(0, 0, 0);
+    UISystem::Instance()->OpenView(ViewSlot::CaseSelect);
+    PressKey("escape");
+    StepSeconds(1);
+    EXPECT_FALSE(UISystem::Instance()->IsViewOpen(ViewSlot::CaseSelect));
+
+    Open(ViewSlot::CaseSelect);
+    PressKey("escape");
+    StepSeconds(1);
+    EXPECT_FALSE(UISystem::Instance()->IsViewOpen(ViewSlot::CaseSelect));
+}
+
 TEST_F(CaseSelectViewTest, TellsTheProgressLevelByLevelAndThenListensAgain) {
     PlayAndReturn(0, 1, 0, 3);
     const std::pair<double, const char*> story[] = {{0.9, "cOxxx"}, {0.3, "cCxxx"}, {1.0, "ccOxx"},

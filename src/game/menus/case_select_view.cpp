@@ -221,9 +221,12 @@ void CaseSelectView::HideView(std::function<void()> onHidden) {
     phase = Phase::Hidden;
 
     UnsubscribeInput();
-    hideTransition.Once(*_root, std::move(onHidden));
+    // Left before it began to appear, it has no transition to wait for.
+    const bool hasAppeared = _root->Opacity() > 0;
+    if (hasAppeared) hideTransition.Once(*_root, onHidden);
     _root->AddClass("inactive");
     PlaySound(AudioBindings::UI::changeScreenEvent());
+    if (!hasAppeared) onHidden();
 }
 
 // Opening
