@@ -128,8 +128,11 @@ void HintSystem::GainHints(int amount) {
 
     const Ref<CaseSystem> caseSystem = CaseSystem::Instance();
     const std::string key = ProgressKey(caseSystem->CurrentCase(), caseSystem->CurrentLevel());
-    if (record.HintsGained > 0 && AddProgressKey(SaveManager::Instance()->UserState().HintsUnlocked, key))
+    if (record.HintsGained > 0 && AddProgressKey(SaveManager::Instance()->UserState().HintsUnlocked, key)) {
+        // The level's record keeps the hints, but only this one knows that its cat was found.
+        SaveManager::Instance()->SaveUserAsync();
         OnHintUnlocked(key);
+    }
     ShowCounters(amount, true);
 }
 
