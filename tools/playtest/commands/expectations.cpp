@@ -2,6 +2,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "engine/core/files.h"
 #include "engine/scene/scene.h"
@@ -79,6 +81,32 @@ void ExpectCount(Driver& driver, const Arguments& arguments) {
     });
 }
 
+/// The rectangles of both, once neither has moved for a few frames, so that a button that is still growing in
+/// does not pass for a small one.
+void ExpectApart(Driver& driver, const Arguments& arguments) {
+    constexpr int RESTING_FRAMES = 3;
+    const Target one(arguments[0]);
+    const Target other(arguments[1]);
+    const auto boundsOf = [](const Target& target) -> std::optional<Rect> {
+        for (const auto& element : target.Elements()) {
+            if (IsVisible(*element)) return ScreenBounds(*element);
+        }
+        return std::nullopt;
+    };
+    std::pair<Rect, Rect> last;
+    int restingFrames = 0;
+    driver.WaitWhile([&]() -> Obstacle {
+        const auto a = boundsOf(one);
+        const auto b = boundsOf(other);
+        if (!a || !b) return (a ? other : one).Name() + " is not visible";
+        const std::pair now{*a, *b};
+        restingFrames = now == last ? restingFrames + 1 : 0;
+        last = now;
+        return Unless(restingFrames >= RESTING_FRAMES, "they keep moving");
+    });
+    if (!last.first.Intersection(last.second).IsEmpty()) Fail("{} lies on {}", one.Name(), other.Name());
+}
+
 void ExpectSave(Driver& driver, const Arguments& arguments) {
     using Json = nlohmann::json;
     if (arguments.Words.size() == 2) Fail("POINTER needs its JSON");
@@ -144,6 +172,7 @@ const Commands COMMANDS{
     {"expect contains TARGET TEXT", "a label in it contains that", ExpectText<false>},
     {"expect focus TARGET", "it, or something in it, has the focus", ExpectFocus},
     {"expect count TARGET NUMBER", "that many matches are visible", ExpectCount},
+    {"expect apart TARGET TARGET", "both are visible, and no part of one lies on the other", ExpectApart},
     {"expect save FILE [POINTER JSON]", "the save file exists, and holds that value at /a/JSON/pointer", ExpectSave},
     {"expect no-save FILE", "there is no such save file", ExpectNoSave},
     {"expect log TEXT", "it was logged; this excuses a warning or error of the command before", ExpectLog},
