@@ -178,4 +178,18 @@ TEST_F(UiEvents, APressThatMovedTheFocusDoesNotAlsoActOnTheNewElement) {
     EXPECT_THAT(Heard(), ElementsAre("submit B", "submit Outer"));
 }
 
+TEST_F(UiEvents, APressThatAnActionTookPressesNothingBeneath) {
+    ShowPair();
+    Record<PointerDownEvent>("down");
+    Record<ClickEvent>("click");
+    UiInput::TakePress();
+    Point(Down, CenterOf("A"));
+    Point(Up, CenterOf("A"));
+    EXPECT_THAT(Heard(), IsEmpty());
+    EXPECT_TRUE(Find("A")->HasState(Element::State::Hover)) << "the pointer still moves over it";
+
+    Click("A");
+    EXPECT_THAT(Heard(), ElementsAre("down A", "down Outer", "click A", "click Outer"));
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_input.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/ui/focus_controller.h"
 #include "engine/ui/focus_navigation.h"
@@ -8,6 +9,8 @@
 #include "engine/ui/ui_document.h"
 
 namespace {
+bool isPressTaken = false;
+
 std::vector<Ref<Overlay>> OverlaysFromTop() {
     std::vector<Ref<Overlay>> overlays = Overlay::BackToFront();
     std::ranges::reverse(overlays);
@@ -70,12 +73,19 @@ Ref<Element> UiInput::ElementAt(Vec2 screenPosition) {
     return nullptr;
 }
 
+void UiInput::TakePress() {
+    isPressTaken = true;
+}
+
 void UiInput::Update() {
-    // An input action has already had this frame's press. If it moved the focus, the press is spent.
-    const bool isPressSpent = FocusController::MovedThisFrame();
+    // An input action has already had this frame's press. If it moved the focus, or took it, the press is spent.
+    const bool isPressSpent = FocusController::MovedThisFrame() || std::exchange(isPressTaken, false);
     DropUnusableFocus();
 
-    for (const PointerSample& sample : Devices::PointerSamples()) PointerRouter::Route(sample);
+    for (PointerSample sample : Devices::PointerSamples()) {
+        if (isPressSpent && sample.What == PointerSample::Kind::Down) sample.What = PointerSample::Kind::Move;
+        PointerRouter::Route(sample);
+    }
     PointerRouter::RefreshHover();
 
     for (const KeySample& key : Devices::KeySamples()) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/scene/component_registry.h"
+#include "engine/ui/ui_input.h"
 #include "game/controls/input_manager.h"
 
 REGISTER_COMPONENT(ConversationView);
@@ -48,6 +49,9 @@ void ConversationView::OnPress() {
     // A gamepad's south button is both Skip and Submit, and must count once.
     if (std::exchange(lastPressFrame, Time::Frame()) == Time::Frame()) return;
     if (!conversation) return;
+    // The conversation lies over the level's buttons, which must not take the press too: the last one would
+    // open what lies beneath as the conversation ends.
+    UiInput::TakePress();
 
     PlaySound(AudioBindings::Dialog::gibberishStopEvent());
     if (_typeWriter->IsTyping()) return _typeWriter->Skip();
