@@ -128,32 +128,39 @@ class Level:
             thing["children"] = [{"name": "Tutorial", "position": [0, 1.4], "components": {
                 "TutorialInteractionReporter": {"interactionController": thing["name"]}}}]
 
-    def item(self, name, pen, at, stand, lines, result=None, after=(), locked=False, **depth):
+    def item(self, name, pen, at, stand, lines, result=None, after=(), locked=False, covers=(), **depth):
         """The interaction look_NAME. `lines` has an emotion of the detective's, or (speaker, emotion), for each of
-        look_NAME_1, look_NAME_2... A `locked` item waits for an unlocks() result."""
+        look_NAME_1, look_NAME_2... A `locked` item waits for an unlocks() result. `covers` names the props that its
+        words are about, such as the box that a lid lies on: a press on them inspects it too."""
         look = f"look_{name}"
         self._interaction(look, result, after, locked, conversation=self._conversation(look, lines))
         self._place(name, "item", at, depth, self._save(name, pen, touchable=True), interactions=self._addresses(look),
-                    stand=self._stand(at, stand), top=[0, round(0.08 - pen.bounds()[1] / 100, 2)])
+                    stand=self._stand(at, stand), top=[0, round(0.08 - pen.bounds()[1] / 100, 2)],
+                    **self._area(["Picture", "Indicator"], covers))
 
     def mime(self, key, *pictograms):
         """Has a talk or remark that is staged after this say its line, such as talk_fan_2, in pictures of art/bubbles/."""
         self.mimes[key] = pictograms
 
-    def remark(self, name, at, stand, emotion, size=None):
-        """The detective's remark_NAME_1, about something that is drawn already. Its marker stands on `at`."""
+    def remark(self, name, at, stand, emotion, size=None, offset=None, covers=()):
+        """The detective's remark_NAME_1, about something that is drawn already. Its marker stands on `at`. What it is
+        about answers to a press: a part of the room, `size` metres around the marker moved by `offset`, or the props
+        that `covers` names."""
         self._interaction(f"remark_{name}")
         thing = self._place(f"{name}_remark", "remark", at, None, dialogue=self._bubble("detective", emotion, f"remark_{name}_1"),
-                            interactions=self._addresses(f"remark_{name}"), stand=self._stand(at, stand), size=size)
+                            interactions=self._addresses(f"remark_{name}"), stand=self._stand(at, stand), size=size,
+                            offset=offset, area=self._area(["Indicator"], covers).get("area"))
         self._sketch("markers/remark", thing["position"], -99)
 
-    def sticker(self, pen, at, emotion="Happy", mission_visible=True, **depth):
-        """The hidden thing that the level's mission asks for."""
+    def sticker(self, pen, at, emotion="Happy", mission_visible=True, covers=(), size=None, offset=None, **depth):
+        """The hidden thing that the level's mission asks for. A press anywhere on the place where the mission says to
+        look finds it: the props that `covers` names, or a part of the room, `size` metres around it moved by
+        `offset`."""
         left, top, w, h = pen.bounds()
         scale = min(96 / max(w, h), 3.5)
         save_sticker(f"{self.art}/sticker", place(pen.drawing, -(left + w / 2) * scale, -(top + h / 2) * scale, round(scale, 2)))
         self._place("sticker", "sticker", at, depth, self._save("hidden", pen, touchable=True), sticker=f"{self.art}/sticker",
-                    **self._hidden("sticker", emotion))
+                    size=size, offset=offset, **self._area(["Hidden"], covers, size), **self._hidden("sticker", emotion))
         mission = {"id": "sticker", "isVisible": mission_visible, "description": f"{self.table}/mission_description",
                    "objectLocalization": f"{self.table}/mission_object", "locationLocalization": f"{self.table}/mission_location",
                    "requiredInteractions": self._addresses("find_sticker")}
@@ -216,7 +223,7 @@ class Level:
         self.depths[name] = floor
         if sprite:
             self._sketch(sprite, position, floor, arguments.get("flip", False))
-        thing = {"name": name.title().replace("_", ""), "template": f"templates/{template}.json", "position": position,
+        thing = {"name": self._object_name(name), "template": f"templates/{template}.json", "position": position,
                  "with": {key: value for key, value in {"sprite": sprite, **arguments}.items() if value}}
         self.things.append(thing)
         return thing
@@ -224,6 +231,17 @@ class Level:
     def _save(self, name, pen, touchable=False):
         pen.save(f"{self.art}/{name}", touchable)
         return f"{self.art}/{name}"
+
+    def _area(self, own, covers, size=None):
+        """The pictures that a thing's area takes in, when it takes in more than its own. Where it does, anything else
+        there comes first: the jackets find a photograph hidden among them, but not through the man before them."""
+        if not covers and not size:
+            return {}
+        return {"area": own + [self._object_name(name) for name in covers] if covers else None, "areaOrder": -1}
+
+    @staticmethod
+    def _object_name(name):
+        return name.title().replace("_", "")
 
     def _stand(self, at, stand):
         self.stands.append(self.room.world(*stand))

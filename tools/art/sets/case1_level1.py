@@ -231,10 +231,10 @@ def draw():
 
     level.item("napkin", note(place(bolt("#3d8fd6"), scale=0.5)), (6.85, 1.65, 0.88), (5.6, 2.2), ["Intrigued"], clues(3), before="piano")
     level.item("setlist", note(place(ruled(30, 4), 0, -14) + line("M-15 19H8", RED, 3)), (3.75, 2.9), (3.8, 4.1), ["Intrigued"], mission_stage(1))
-    level.remark("outline", (2.0, 1.9, STAGE), (4.9, 2.9), "Neutral", size=[1.6, 1.3])
+    level.remark("outline", (2.0, 1.9, STAGE), (4.9, 2.9), "Neutral", size=[2.25, 1.65], offset=[0.22, -0.38])
 
     pick = cut("M0 0Q-16-16-13-25Q0-33 13-25Q16-16 0 0Z", ROSE, 1.5, 4) + text(0, -14, "L", 13, PAPER)
-    level.sticker(cutout(pick, 30, 31), (8.7, 1.7, 0.4), before="palm")
+    level.sticker(cutout(pick, 30, 31), (8.7, 1.7, 0.4), covers=["palm"], before="palm")
     level.cat((0.7, 2.1, 0.7), result=marks_sticker(), behind="drums")
     level.paw_print((1.25, 7.6, 1))
     level.save(card=(2.6, 2.6, 0.7))

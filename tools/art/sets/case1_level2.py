@@ -152,13 +152,13 @@ def draw():
     level.character("manager", (1.5, 6.7), (2.7, 6.0), talk("Neutral", clues(4)), talk("Neutral"), flip=True,
                     figure=figure(CAST["manager"], "suspicious", "folded"), top=2.45)
 
-    level.item("box", gift_lid(), (4.5, 4.25, 0.4), (5.4, 3.5), ["Intrigued"], clues(1), before="ottoman")
+    level.item("box", gift_lid(), (4.5, 4.25, 0.4), (5.4, 3.5), ["Intrigued"], clues(1), covers=["ottoman"], before="ottoman")
     label = place(path("M-20 0V-40L0-58 20-40V0Z", MANILA, 1.5) + circle(0, -43, 4, INK) + place(ruled(24, 3), 0, -27) + line("M0-43Q-20-70-30-50", RED, 2.5), turn=14)
-    level.item("label", cutout(label, 68, 70), (3.7, 7.4, 0.5), (4.6, 6.4), ["Neutral"], clues(5), before="trunk")
-    level.remark("mirror", (3.05, 0, 1.4), (3.1, 2.2), "Neutral", size=[1.0, 1.2])
+    level.item("label", cutout(label, 68, 70), (3.7, 7.4, 0.5), (4.6, 6.4), ["Neutral"], clues(5), covers=["trunk"], before="trunk")
+    level.remark("mirror", (3.05, 0, 1.4), (3.1, 2.2), "Neutral", size=[2.2, 2.55], offset=[0.55, -0.35])
 
     photograph = place(rect(-17, -42, 34, 42, WHITE, ink=1.5) + place(lyle(ROSE), 0, -39, 0.36), turn=-14)
-    level.sticker(cutout(photograph, 48, 46), (0.55, 4.35, 0.62), before="jackets")
+    level.sticker(cutout(photograph, 48, 46), (0.55, 4.35, 0.62), covers=["jackets"], before="jackets")
     level.cat((7.35, 7.25, 0.12), asleep=True, before="guitar_case")
     level.paw_print((6.6, 0.65, 0.44))
     level.save(card=(4, 2, 0.8))

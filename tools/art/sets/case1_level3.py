@@ -175,9 +175,9 @@ def draw():
     level.item("key", cutout(key, 70, 36), (1.55, 7.0), (2.3, 6.3), ["Happy"], after=["look_torch"])
     book = line("M0-52V-66", PAPER, 2.5) + cut("M-21-54H21V0H-21Z", WINE, 1.5, 5) + rect(-11, -42, 24, 16, PAPER) + line("M-16-54V0", BRASS, 3)
     level.item("book", cutout(book, 48, 68), (7.42, 0.55, 0.62), (6.7, 1.4), ["Intrigued", "Intrigued"], clues(5, 6), after=["look_key"])
-    level.remark("iron", (5.05, 0.5, 0.98), (6.5, 1.2), "Intrigued", size=[0.9, 1.1])
+    level.remark("iron", (5.05, 0.5, 0.98), (6.5, 1.2), "Intrigued", size=[1.0, 1.35], offset=[-0.05, -0.11])
 
-    level.sticker(cutout(tube("M-14 0L12-58", PAPER, 6, 1.2) + ellipse(13, -61, 5, 7, PAPER, 1.2) + line("M-12-4L-8-14", RED, 6), 40, 70), (7.08, 7.0, 0.3), mission_visible=False, before="barrel_2")
+    level.sticker(cutout(tube("M-14 0L12-58", PAPER, 6, 1.2) + ellipse(13, -61, 5, 7, PAPER, 1.2) + line("M-12-4L-8-14", RED, 6), 40, 70), (7.08, 7.0, 0.3), mission_visible=False, covers=["casks", "barrel_1", "barrel_2"], before="barrel_2")
     level.cat((0.6, 4.2, 0.49), asleep=True, flip=True)
     level.paw_print((0.55, 1.85, 1.15))
     level.save(card=(4, 1.6, 0.9))

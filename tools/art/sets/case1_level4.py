@@ -137,7 +137,7 @@ def draw():
                     figure=figure(CAST["drummer"], sitting=True), top=2.45, before="armchair")
 
     crumpled = cut("M-26-8L-30-30-14-48 8-44 26-50 32-24 22-2-4 2Z", WHITE, 1.5, 5, circle(6, -22, 13, "none", stroke=OAK, stroke_width=5) + line("M-14-48L-8-26-26-8M-8-26L10-2", STEEL, 1.5))
-    level.item("paper", cutout(crumpled, 68, 54), (5.2, 2.75), (4.3, 3.4), ["Intrigued"], clues(1))
+    level.item("paper", cutout(crumpled, 68, 54), (5.2, 2.75), (4.3, 3.4), ["Intrigued"], clues(1), covers=["wastebasket"])
     safe_open = [level.new_evidence()]
     level.prop("open_safe", open_safe(), (0.42, 3.2), flip=True, after="new_evidence")
     ring = (cut("M-20-20V-46Q0-56 20-46V-20Z", RED, 1.5, 3, rect(-14, -44, 28, 22, PAPER, 4)) + cut("M-22-20H22V0H-22Z", RED, 1.5, 5)
@@ -146,10 +146,10 @@ def draw():
     level.item("speech", note(place(ruled(30, 5), 0, -14) + line("M-19 0L19-4", RED, 3)), (1.5, 3.6), (2.6, 3.3), ["Intrigued"], clues(7), after=safe_open)
     envelope = place(cut("M-32-42H32V0H-32Z", PAPER, 1.5, 4) + line("M-32-42L0-16 32-42", SLATE, 2) + circle(0, -17, 7, RED), turn=7)
     level.item("envelope", cutout(envelope, 76, 50), (1.95, 2.75), (2.9, 3.1), ["Intrigued"], clues(8), after=safe_open)
-    level.remark("diploma", (5.65, 0, 1.8), (5.5, 1.4), "Intrigued", size=[1.0, 1.4])
+    level.remark("diploma", (5.65, 0, 1.8), (5.5, 1.4), "Intrigued", size=[1.0, 2.0], offset=[0, -0.29])
 
     record = circle(0, -24, 24, RED, 1.5) + circle(0, -24, 16, "none", stroke=WINE, stroke_width=1.5) + circle(0, -24, 8, PAPER) + circle(0, -24, 1.5, INK)
-    level.sticker(cutout(record, 50, 50), (0.2, 4.72, 0.72), behind="gramophone")
+    level.sticker(cutout(record, 50, 50), (0.2, 4.72, 0.72), covers=["gramophone"], behind="gramophone")
     level.cat((7.4, 0.78, 1.17), behind="drawer")
     level.paw_print((3.0, 2.1, 0.75), before="desk")
     level.save(card=(3.2, 1.8, 0.9))

@@ -148,10 +148,10 @@ def draw():
     level.item("poem", note(path("M0 0C-18-12-8-24 0-15 8-24 18-12 0 0Z", RED) + place(ruled(28, 2), 0, 8) + circle(14, 20, 5, NIGHT), "#fbd9e2"), (1.3, 6.2), (2.3, 5.6), ["Intrigued"], clues(2))
     shreds = cut("M-28-52H28V-6L20-18 14 0 6-20-2 0-9-18-17 0-22-14-28-4Z", "#e3e0d5", 1.5, 4, rect(-22, -46, 44, 8, INK) + line("M-18-24q-4-12 6-12t6 12", WOOD, 3.5) + place(ruled(18, 2), 12, -31))
     level.item("tips", cutout(place(shreds, turn=8), 72, 58), (4.7, 4.2), (5.9, 3.7), ["Intrigued"], clues(3))
-    level.remark("poster", (0, 1.5, 0.75), (1.9, 1.2), "Neutral", size=[1.2, 1.6])
+    level.remark("poster", (0, 1.5, 0.75), (1.9, 1.2), "Neutral", size=[1.2, 2.5], offset=[0, 0.45])
 
     brooch = circle(0, -19, 19, BRASS, 1.2) + circle(0, -19, 15, "#27407a") + place(line(HERON, NEON, 9), -1.5, -32, 0.2)
-    level.sticker(cutout(brooch, 40, 40), (6.95, 0.42, 0.1), behind="milk")
+    level.sticker(cutout(brooch, 40, 40), (6.95, 0.42, 0.1), covers=["milk"], behind="milk")
     level.cat((2.55, 0.55, 1.95))
     level.paw_print((6.3, 6.75))
     level.save(card=(6.2, 1.2, 1.0))

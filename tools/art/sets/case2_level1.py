@@ -159,8 +159,8 @@ def draw():
     level.item("notes", slip(handwriting(rows=3) + scrap), (1.1, 2.9), (1.5, 4.2), ["Intrigued", "Neutral"], clues(2))
     level.item("cup", cocoa(), (4.52, 8.46, 0.75), (4.7, 7.1), ["Intrigued"], clues(3), before="trolley")
     level.item("order", slip(handwriting() + path("M-24-20q12-10 24 0t24 0V2H-24Z", CANAL, opacity=0.55), turn=10), (5.95, 1.95), (5.3, 2.5), ["Neutral"], clues(5))
-    level.remark("armour", (0.55, 8.3, 1.85), (1.9, 8.3), "Intrigued", size=[1.1, 2.4])
+    level.remark("armour", (0.55, 8.3, 1.85), (1.9, 8.3), "Intrigued", size=[1.2, 4.15], offset=[-0.03, -0.87])
 
-    level.sticker(clapperboard(), (8.5, 1.05, 0.05), behind="wind_machine")
+    level.sticker(clapperboard(), (8.5, 1.05, 0.05), covers=["wind_machine"], behind="wind_machine")
     level.cat((3.75, 0.85, 0.47), asleep=True)
     level.save(card=(4.2, 2.5, 1.2), zoom=0.58)

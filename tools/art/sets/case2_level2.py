@@ -168,8 +168,8 @@ def draw():
     level.item("diary", standing(pages + line("M-22-32h16M-22-24h16M-22-16h10M6-32h16M6-24h14", SLATE, 1.8), 68, 48), (2.3, 0.6, 0.75), (1.7, 1.8), ["Neutral", "Intrigued"], clues(3, 4))
     level.item("chocolates", chocolates(), (5.05, 7.3, 0.43), (4.2, 6.3), ["Intrigued"], clues(1), before="coffee_table")
     level.item("brandy", brandy(), (7.85, 2.8, 0.75), (6.7, 2.9), ["Happy"], clues(6), before="drinks")
-    level.remark("poster", (6.45, 0, 1.3), (6.0, 1.5), "Intrigued", size=[1.2, 1.8])
+    level.remark("poster", (6.45, 0, 1.3), (6.0, 1.5), "Intrigued", size=[1.7, 2.75], offset=[-0.26, 0.31])
 
-    level.sticker(standing(place(WHISKERS["handlebar"](CHESTNUT), 6, -29, 0.85), 66, 20), (7.9, 4.7, 0.6), before="mail")
+    level.sticker(standing(place(WHISKERS["handlebar"](CHESTNUT), 6, -29, 0.85), 66, 20), (7.9, 4.7, 0.6), covers=["mail"], before="mail")
     level.cat((0.3, 2.8, 1.04), asleep=True, flip=True)
     level.save(card=(4.0, 1.2, 1.2), zoom=0.72)

@@ -212,10 +212,10 @@ def draw():
     key = tube(oval(0, -44, 11, 11) + "M0-33V0H12M0-11H9", BRASS, 6, 1.4)
     level.item("tag", standing(place(big_tag, turn=-14), 60, 68), (0.75, 7.1, 0.45), (1.9, 6.5), ["Intrigued"], clues(1))
     level.item("parrot", parrot(), (7.85, 4.25, 1), (6.5, 4.2), ["Neutral"], clues(3), before="counter")
-    level.item("key", standing(key, 40, 62), (4.95, 1.85, 0.75), (6.1, 2.1), ["Happy"], unlocks("look_carbon"), locked=True, before="octopus")
+    level.item("key", standing(key, 40, 62), (4.95, 1.85, 0.75), (6.1, 2.1), ["Happy"], unlocks("look_carbon"), locked=True, covers=["octopus"], before="octopus")
     level.item("carbon", slip(handwriting(STEEL, 2, -22), "#3f4a9c"), (8.0, 0.7, 0.75), (7.0, 1.4), ["Intrigued"], clues(2), locked=True)
 
-    level.sticker(golden_albatross(), (4.97, 0.5, 0.1), mission_visible=False)
+    level.sticker(golden_albatross(), (4.97, 0.5, 0.1), mission_visible=False, size=[1.5, 2.85], offset=[0.3, 0.94])
     peeping = clipped(oval(0, -31, 25, 31) + "M-30-70H30V-34H-30Z", place(cat(), 4, 34, 0.62)) + ellipse(-10, -3, 8, 6, PAPER, 2) + ellipse(8, -2, 8, 6, PAPER, 2)
     level.cat((7.2, 6.4, 0.45), "Surprised", pen=standing(peeping, 60, 64), before="cannon")
     level.paw_print((4.0, 0.24, 2.18))

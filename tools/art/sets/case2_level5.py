@@ -140,10 +140,10 @@ def draw():
     level.item("chalk", standing(smear, 56, 46), (4.42, ROWS[3] + 0.24, 0.4), (5.6, 5.2), ["Intrigued", "Surprised"], clues(2, 10), before="row_4")
     level.item("fibres", standing(fibres, 56, 42), (3.8, ROWS[4] + 0.24, 0.36), (5.4, 7.1), ["Intrigued"], clues(4), before="row_5")
     level.item("handkerchief", standing(handkerchief, 70, 42), (5.9, 3.15), (5.9, 2.0), ["Intrigued", ("actress", "Neutral")], clues(9))
-    level.remark("suitcases", (8.4, 1.35, 0.7), (7.3, 2.4), "Intrigued")
+    level.remark("suitcases", (8.4, 1.35, 0.7), (7.3, 2.4), "Intrigued", covers=["suitcases"])
 
     ring = tube(oval(0, -13, 11, 11), BRASS, 4, 1.2) + path("M0-22L-11-33-6-40H6L11-33Z", "#bfe6ee", 1.2) + line("M-11-33H11M0-22L-4-33 0-40 4-33Z", WHITE, 1)
-    level.sticker(standing(ring, 30, 42), (8.35, 4.58, 0.86), before="popcorn")
+    level.sticker(standing(ring, 30, 42), (8.35, 4.58, 0.86), covers=["popcorn"], before="popcorn")
     level.cat((LENS[0] + 0.08, LENS[1] + 0.42, 1.35), flip=True, before="projector")
     level.paw_print((0.3, 5.8, 1.29))
     level.save(card=(3.0, 0.9, 0.95), zoom=0.62)

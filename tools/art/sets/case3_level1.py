@@ -153,7 +153,7 @@ def draw():
     level.item("logbook", logbook(), (4.4, 0.95, 0.2), (4.6, 2.4), ["Intrigued"], clues(6))
     level.remark("door", (6.3, 0, 1.2), (5.6, 1.7), "Intrigued", size=[1.2, 1.8])
 
-    level.sticker(whistle(), (8.42, 5.4, 0.42), before="umbrellas")
+    level.sticker(whistle(), (8.42, 5.4, 0.42), covers=["umbrellas"], before="umbrellas")
     level.cat((0.5, 1.35, 0), behind="stair")
     level.paw_print((8.4, 1.3))
     level.save(card=(3.4, 2.2, 1))

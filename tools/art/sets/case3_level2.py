@@ -160,10 +160,10 @@ def draw():
     level.item("mug", cutout(place(mug(marks=prints, ink=1), scale=1.6), 84, 56), (4.8, 6.35, 0.76), (3.7, 6.3), ["Intrigued"], clues(7), before="table")
     level.item("bottle", milk_bottle(), (5.95, 6.05, 0.76), (5.6, 4.6), ["Intrigued"], clues(9), after=[evidence], before="table")
     level.item("ticket", ticket(), (7.1, 6.25, 0.76), (6.9, 4.6), ["Intrigued"], clues(11), after=[evidence], before="table")
-    level.remark("cupboard", (7.8, 0.55, 1.2), (6.9, 1.6), "Intrigued", size=[1.1, 1.8])
+    level.remark("cupboard", (7.8, 0.55, 1.2), (6.9, 1.6), "Intrigued", size=[2.2, 3.45], offset=[-0.13, -0.38])
 
     spoon = place(tube("M0 0V-26", STEEL, 3, 1.2) + cut(oval(0, -35, 8, 11), tint(STEEL, 0.5), 1.4, 3), turn=22)
-    level.sticker(cutout(spoon, 46, 46), (1.0, 2.1, 0.28), before="scuttle")
+    level.sticker(cutout(spoon, 46, 46), (1.0, 2.1, 0.28), covers=["scuttle"], before="scuttle")
     level.cat((2.9, 0.2, 1.9))
     level.paw_print((8.0, 1.5))
     level.save(card=(2.4, 3.2, 0.9))

@@ -152,11 +152,11 @@ def draw():
     loop = tube("M-14-70Q0-60 14-72M-14-62Q0-52 14-64M4-58Q-34-20-6-8T8-58M8-60Q30-44 28-20", MANILA, 5, 1.3)
     level.item("calendar", calendar(), (8.0, 0.02, 1.3), (7.6, 1.7), ["Neutral"], clues(9))
     level.item("pendulum", cutout(loop, 76, 80), (0.45, 4.48, 0.85), (2.0, 4.6), ["Intrigued"], unlocks("look_cage"))
-    level.item("cage", screws(), (3.5, 1.9), (4.5, 1.5), ["Intrigued"], unlocks("look_keybook"), locked=True)
+    level.item("cage", screws(), (3.5, 1.9), (4.5, 1.5), ["Intrigued"], unlocks("look_keybook"), locked=True, covers=["cage_stand"])
     level.item("keybook", key_book(), (2.3, 1.0, 0.5), (4.1, 1.4), ["Intrigued"], clues(2, 11), locked=True, before="cage_stand")
 
     eyeglass = cut("M-14-8L-10-28H10L14-8Z", IRON, 1.4, 4) + ellipse(0, -8, 15, 9, BRASS, 1.4) + ellipse(0, -8, 10, 5.5, "#bfe6ee") + line("M10-22q18-2 12 16", STEEL, 1.5)
-    level.sticker(cutout(eyeglass, 50, 32), (7.9, 6.7, 0.42), before="wheel")
+    level.sticker(cutout(eyeglass, 50, 32), (7.9, 6.7, 0.42), covers=["wheel"], before="wheel")
     level.cat((8.1, 5.25), asleep=True, behind="oil_cans")
     level.paw_print((8.5, 2.0))
     level.save(card=(3.6, 1.2, 1.2))

@@ -146,9 +146,9 @@ def draw():
     level.item("daybook", day_book(), (5.3, 6.45, 1), (4.2, 6.5), ["Intrigued"], clues(1, 7), before="desk")
     level.item("slip", note(brolly, "#ffd97a"), (0.45, 5.35, 0.45), (1.7, 5.4), ["Neutral"], clues(3))
     level.item("note", note(place(ruled(28, 2), 0, -16) + text(0, 22, "?!", 24, RED)), (8.4, 3.35, 0), (6.9, 3.6), ["Intrigued"], clues(4), before="bucket")
-    level.remark("complaints", (8.2, 7.6, 0.6), (6.9, 7.7), "Intrigued", size=[1.3, 1.4])
+    level.remark("complaints", (8.2, 7.6, 0.6), (6.9, 7.7), "Intrigued", size=[1.3, 1.4], covers=["complaints"])
 
-    level.sticker(cutout(circle(0, -16, 15, POLICE, 1.3) + place(star(14, tint(STEEL, 0.6)), 0, -16), 34, 34), (5.45, 0.8, 0.9))
+    level.sticker(cutout(circle(0, -16, 15, POLICE, 1.3) + place(star(14, tint(STEEL, 0.6)), 0, -16), 34, 34), (5.45, 0.8, 0.9), size=[1.7, 2.2], offset=[0.12, 0.1])
     level.cat((0.27, 4.65, 1.5), flip=True)
     level.paw_print((4.6, 8.4, 0.45), before="camp_bed")
     level.save(card=(2.4, 2.2, 1))

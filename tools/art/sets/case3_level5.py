@@ -147,9 +147,9 @@ def draw():
     level.item("gloves", glove_basket(), (6.5, 6.9, 0.76), (5.7, 5.6), ["Surprised"], clues(10, 11), before="trestle")
     level.item("tray", tray(), (7.55, 6.95, 0.76), (7.0, 5.5), ["Intrigued"], clues(6), before="trestle")
     level.item("capsule", time_capsule(), (8.3, 5.0, 0.68), (7.0, 5.1), ["Intrigued", "Intrigued"], clues(3, 8, 9), before="plinth")
-    level.remark("bunting", (8.2, 0.9, 0.55), (6.4, 1.7), "Intrigued", size=[1.4, 1.1])
+    level.remark("bunting", (8.2, 0.9, 0.55), (6.4, 1.7), "Intrigued", size=[1.4, 1.1], covers=["heap"])
 
-    level.sticker(cutout(place(feather(), scale=0.8), 46, 56), (6.85, 0.5, 2.3))
+    level.sticker(cutout(place(feather(), scale=0.8), 46, 56), (6.85, 0.5, 2.3), size=[1.15, 0.9], offset=[-0.13, -0.08])
     level.cat((3.7, 1.7, 2.6), asleep=True, before="bell")
     level.paw_print((1.7, 6.7))
     level.save(card=(2.8, 2.0, 1.3))

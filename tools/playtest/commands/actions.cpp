@@ -3,7 +3,9 @@
 
 #include "engine/core/unicode.h"
 #include "engine/input/devices.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/sprite_renderer.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_document.h"
 #include "playtest/command.h"
@@ -21,10 +23,27 @@ Vec2 PointIn(const Rect& area, const Arguments& arguments, std::size_t first) {
     return area.Min() + area.Size() * Vec2(arguments.Number(first), 1 - arguments.Number(first + 1));
 }
 
+/// Where a target is seen: an element's rectangle, or the picture of a scene object.
+Rect ScreenArea(const Target& target) {
+    for (const auto& element : target.Elements()) {
+        if (IsVisible(*element)) return ScreenBounds(*element);
+    }
+    for (const auto& object : target.Objects()) {
+        const Ref<SpriteRenderer> picture = object->Get<SpriteRenderer>();
+        if (!picture || !Camera::Main()) continue;
+        const Rect world = object->LocalToWorld().BoundsOf(picture->LocalBounds());
+        return Rect::FromCorners(Camera::Main()->WorldToScreen({world.Min(), 0}),
+                                 Camera::Main()->WorldToScreen({world.Max(), 0}));
+    }
+    Fail("{} is not to be seen", target.Name());
+}
+
 void Tap(Driver& driver, const Arguments& arguments) {
-    if (arguments.Words.size() == 1) Fail("X needs its Y");
-    const Rect screen = Rect::FromCorners({0, 0}, Screen::Size());
-    driver.Hands->Tap(arguments.Has(0) ? PointIn(screen, arguments, 0) : screen.Center());
+    const bool isOnTarget = arguments.Words.size() % 2 == 1;
+    if (arguments.Words.size() == (isOnTarget ? 2 : 1)) Fail("X needs its Y");
+    const Rect area = isOnTarget ? ScreenArea(Target(arguments[0])) : Rect::FromCorners({0, 0}, Screen::Size());
+    const std::size_t first = isOnTarget ? 1 : 0;
+    driver.Hands->Tap(arguments.Has(first) ? PointIn(area, arguments, first) : area.Center());
 }
 
 void Drag(Driver& driver, const Arguments& arguments) {
@@ -124,7 +143,8 @@ const Commands COMMANDS{
      [](Driver& driver, const Arguments& target) { driver.Hands->Click(Target(target[0])); }},
     {"hover TARGET", "moves the mouse, the focus or the cursor there",
      [](Driver& driver, const Arguments& target) { driver.Hands->Hover(Target(target[0])); }},
-    {"tap [X Y]", "presses at fractions of the screen from its top left, or in its middle", Tap},
+    {"tap [TARGET] [X Y]",
+     "presses at fractions of the screen, or of what is seen of the target, from the top left; or in the middle", Tap},
     {"drag TARGET X Y", "drags from its middle to fractions of its size", Drag},
     {"wheel NOTCHES", "turns the mouse wheel; positive scrolls down", Wheel},
     {"key KEY [SECONDS]", "presses a key: escape, enter, f5, downArrow, leftCtrl+v", PressKeys},
