@@ -78,6 +78,26 @@ TEST_F(CameraTest, TheFarViewFitsEachScreenAndIsDraggedOnlyInsideTheRoom) {
     EXPECT_NEAR(camera.ScreenToWorld({0, 0}).x, -12, 0.01);
 }
 
+TEST_F(CameraTest, AFramedThingStandsInItsPartOfTheScreenAndTheViewStaysInTheRoom) {
+    const float usualCloseSize = 6.749f * 0.7f;
+    const Rect area = Rect::FromCorners({0.4f, 0.35f}, {1, 1});
+    for (const Vec2 place : {Vec2(1, 0), Vec2(-7.8f, -4.75f)}) {
+        const Ref<SceneObject> thing = At(place.x);
+        thing->LocalPosition.y = place.y;
+        const Task<> framing = rig.FrameRoutine(thing, area);
+        StepSeconds(3);
+        EXPECT_TRUE(framing.HasSucceeded());
+        EXPECT_TRUE(area.Contains(camera.WorldToScreen({place, 0}) / Screen::Size())) << place.x;
+        EXPECT_GE(camera.ScreenToWorld({0, 0}).x, -12.001f);
+        EXPECT_GE(camera.ScreenToWorld({0, 0}).y, -6.751f);
+    }
+    EXPECT_LT(camera.OrthographicSize, usualCloseSize) << "the corner of the room is framed from nearer";
+
+    rig.ResetCameraFocusPoint();
+    StepSeconds(3);
+    EXPECT_NEAR(camera.OrthographicSize, usualCloseSize, 1e-3);
+}
+
 TEST_F(CameraTest, AShakeDiesAway) {
     rig.ShakeCamera(0.5f, 1);
     Step(5);

@@ -6,7 +6,9 @@
 #include "engine/core/application.h"
 #include "engine/core/unicode.h"
 #include "engine/render/rich_text.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/sprite_renderer.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_document.h"
 #include "playtest/script.h"
@@ -136,6 +138,14 @@ Rect ScreenBounds(const Element& element) {
     const Ref<Panel> panel = element.GetPanel();
     return Rect::FromCorners(panel->PanelToScreen({bounds.X, bounds.YMax()}),
                              panel->PanelToScreen({bounds.XMax(), bounds.Y}));
+}
+
+std::optional<Rect> ScreenBounds(const SceneObject& object) {
+    const Ref<SpriteRenderer> picture = object.Get<SpriteRenderer>();
+    if (!picture || !Camera::Main()) return std::nullopt;
+    const Rect world = object.LocalToWorld().BoundsOf(picture->LocalBounds());
+    return Rect::FromCorners(Camera::Main()->WorldToScreen({world.Min(), 0}),
+                             Camera::Main()->WorldToScreen({world.Max(), 0}));
 }
 
 std::vector<std::string> TextsOf(Element& element) {

@@ -47,6 +47,8 @@ bool IsVisible(Element& element);
 float TotalOpacity(Element& element);
 /// In screen pixels.
 Rect ScreenBounds(const Element& element);
+/// Where its picture is seen, in screen pixels; none without a picture of its own or a camera.
+std::optional<Rect> ScreenBounds(const SceneObject& object);
 /// What the visible labels in it read, without markup.
 std::vector<std::string> TextsOf(Element& element);
 /// Its path of names, for messages.

@@ -23,6 +23,10 @@ bool ConversationSystem::IsConversationOn() const {
     return conversationView->IsOpen();
 }
 
+Rect ConversationSystem::FreeArea() const {
+    return conversationView->FreeArea();
+}
+
 void ConversationSystem::CancelConversation() {
     if (!IsConversationOn()) return;
     conversationEndCallback = nullptr;

@@ -14,6 +14,8 @@ public:
     /// the last sentence, before the view closes; it is dropped if another conversation starts first.
     void StartConversation(Asset<Conversation> conversation, std::function<void()> onConversationEnded);
     bool IsConversationOn() const;
+    /// Where the conversation leaves the screen free, in its fractions from the bottom left.
+    Rect FreeArea() const;
 
     /// For leaving a level: closes a running conversation without calling back.
     void CancelConversation();

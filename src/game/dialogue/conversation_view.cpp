@@ -1,7 +1,9 @@
 #include "game/dialogue/conversation_view.h"
 
+#include "engine/core/application.h"
 #include "engine/core/clock.h"
 #include "engine/scene/component_registry.h"
+#include "engine/ui/ui_document.h"
 #include "engine/ui/ui_input.h"
 #include "game/controls/input_manager.h"
 
@@ -9,6 +11,7 @@ REGISTER_COMPONENT(ConversationView);
 
 void ConversationView::Awake() {
     BaseView::Awake();
+    stage = _root->Find("Container");
     conversationTitle = _root->Find<Label>("TitleLabel");
     conversationContent = _root->Find<Label>("DialogContent");
     actorImage = _root->Find("Actor");
@@ -62,6 +65,14 @@ void ConversationView::OnPress() {
     OnConversationEnd();
     const bool anotherHasStarted = !IsPastLastSentence();
     if (!anotherHasStarted) CloseView();
+}
+
+Rect ConversationView::FreeArea() const {
+    // Right of the speaker and above the name's tab. A closed stage waits lower down, ready to rise.
+    const float rise = stage->Translate().y;
+    const Vec2 corner = _root->GetPanel()->PanelToScreen(
+        {actorImage->WorldBound().XMax(), conversationTitle->Parent()->WorldBound().Y - rise});
+    return Rect::FromCorners(corner / Screen::Size(), {1, 1});
 }
 
 bool ConversationView::IsPastLastSentence() const {

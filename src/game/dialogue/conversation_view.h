@@ -19,6 +19,9 @@ public:
 
     void StartConversation(Asset<Conversation> started);
     void ShowSentence(const Conversation::Sentence& sentence);
+    /// The part of the screen that the card and the speaker leave free once they stand in place, in the screen's
+    /// fractions from its bottom left.
+    Rect FreeArea() const;
 
     void OpenView() override;
     void CloseView() override;
@@ -28,6 +31,7 @@ private:
     void OnPress();
     bool IsPastLastSentence() const;
 
+    Ref<Element> stage;
     Ref<Label> conversationTitle;
     Ref<Label> conversationContent;
     Ref<Element> actorImage;

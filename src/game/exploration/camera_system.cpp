@@ -12,6 +12,7 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/object_tweens.h"
 #include "engine/scene/scene_template.h"
+#include "engine/scene/sprite_renderer.h"
 #include "game/sound/audio_event_cache.h"
 
 REGISTER_COMPONENT(CameraSystem);
@@ -20,6 +21,11 @@ namespace {
 /// Keeps the far view strictly inside the bounds.
 constexpr float FIT_MARGIN = 0.001f;
 constexpr float LEAST_DRAG_SQUARED = 0.0001f;
+/// What a framed thing keeps between itself and the edges of its part of the screen, in the screen's fractions.
+constexpr float FRAMING_MARGIN = 0.06f;
+/// Framing comes nearer in these steps, down to this share of the usual close view.
+constexpr float FRAMING_STEP = 0.95f;
+constexpr float NEAREST_FRAMING = 0.45f;
 } // namespace
 
 void CameraSystem::Read(const Data& data) {
@@ -97,8 +103,37 @@ Task<> CameraSystem::FocusOnObjectRoutine(Ref<SceneObject> target) {
     if (m_CameraSettleBuffer > 0) co_await Seconds(m_CameraSettleBuffer);
 }
 
+Task<> CameraSystem::FrameRoutine(Ref<SceneObject> target, Rect area) {
+    const Shot shot = Framing(*target, area);
+    const bool isPan = isZoomedIn();
+    StartFocusMove({shot.Center, closeCameraFocus->Position().z}, isPan);
+    SizeCloseView(shot.OrthographicSize, isPan);
+    if (!isPan) ZoomIn();
+    co_await Seconds(lastBlendDuration);
+    co_await EndOfFrame();
+    if (m_CameraSettleBuffer > 0) co_await Seconds(m_CameraSettleBuffer);
+}
+
+Shot CameraSystem::Framing(const SceneObject& target, Rect area) const {
+    const Ref<SpriteRenderer> picture = target.Get<SpriteRenderer>();
+    const Vec2 place = target.Position();
+    const Rect seen =
+        picture ? target.LocalToWorld().BoundsOf(picture->LocalBounds()) : Rect::FromCorners(place, place);
+    Shot shot{};
+    for (float size = UsualCloseSize(); size >= UsualCloseSize() * NEAREST_FRAMING; size *= FRAMING_STEP) {
+        const Vec2 view = 2.0f * Camera::HalfView(size);
+        shot = {Vec2(ClampToConfinerBounds({seen.Center() - (area.Center() - 0.5f) * view, 0}, size)), size};
+        const Vec2 at = (seen.Center() - shot.Center) / view + 0.5f;
+        const Vec2 margin = seen.Size() / (2.0f * view) + FRAMING_MARGIN;
+        const Rect room = Rect::FromCorners(area.Min() + margin, area.Max() - margin);
+        if (room.Contains(at)) break;
+    }
+    return shot;
+}
+
 void CameraSystem::ResetCameraFocusPoint() {
     StartFocusMove(originalCloseCameraFocusPos, isZoomedIn());
+    SizeCloseView(UsualCloseSize(), isZoomedIn());
 }
 
 bool CameraSystem::IsFocusedOnObject(const SceneObject& target) const {
@@ -114,6 +149,17 @@ Tween CameraSystem::StartFocusMove(Vec3 target, bool animate) {
     }
     lastBlendDuration = CalculateFocusPanDuration(closeCameraFocus->Position(), target);
     return m_FocusTween = Keep(MoveTo(closeCameraFocus, target, lastBlendDuration, Ease::Linear));
+}
+
+void CameraSystem::SizeCloseView(float size, bool animate) {
+    if (!animate || lastBlendDuration <= 0) {
+        closeVirtualCamera->OrthographicSize = size;
+        return;
+    }
+    const Ref<VirtualCamera> view = closeVirtualCamera;
+    Keep(Tween::To<float>(
+        this, [view] { return view->OrthographicSize; }, [view](float value) { view->OrthographicSize = value; }, size,
+        lastBlendDuration, Ease::Linear));
 }
 
 void CameraSystem::ShakeCamera(float duration, float strength) {
@@ -142,8 +188,11 @@ void CameraSystem::InitializeFarCameraSize() {
 
     const Vec2 fitting = BoundingShape()->Bounds().Size() / (2.0f * Camera::HalfView(1));
     farVirtualCamera->OrthographicSize = std::min(fitting.x, fitting.y) - FIT_MARGIN;
-    closeVirtualCamera->OrthographicSize = farVirtualCamera->OrthographicSize * m_CloseCameraSizeMultiplier;
-    if (farCameraFocus) farCameraFocus->SetPosition(ClampToConfinerBounds(farCameraFocus->Position()));
+    closeVirtualCamera->OrthographicSize = UsualCloseSize();
+    if (farCameraFocus) {
+        farCameraFocus->SetPosition(
+            ClampToConfinerBounds(farCameraFocus->Position(), farVirtualCamera->OrthographicSize));
+    }
 }
 
 void CameraSystem::DragFarView() {
@@ -153,13 +202,14 @@ void CameraSystem::DragFarView() {
     if (glm::dot(delta, delta) < LEAST_DRAG_SQUARED || !camera) return;
 
     const Vec3 worldDelta = camera->ScreenToWorld(delta) - camera->ScreenToWorld({0, 0});
-    farCameraFocus->SetPosition(ClampToConfinerBounds(farCameraFocus->Position() - worldDelta));
+    farCameraFocus->SetPosition(
+        ClampToConfinerBounds(farCameraFocus->Position() - worldDelta, farVirtualCamera->OrthographicSize));
 }
 
-Vec3 CameraSystem::ClampToConfinerBounds(Vec3 position) const {
+Vec3 CameraSystem::ClampToConfinerBounds(Vec3 position, float size) const {
     if (!BoundingShape()) return position;
     const Rect bounds = BoundingShape()->Bounds();
-    const Vec2 halfView = Camera::HalfView(farVirtualCamera->OrthographicSize);
+    const Vec2 halfView = Camera::HalfView(size);
     const Vec2 low = bounds.Min() + halfView;
     const Vec2 high = bounds.Max() - halfView;
     return {glm::clamp(Vec2(position), glm::min(low, high), glm::max(low, high)), position.z};

@@ -24,6 +24,11 @@ public:
     void FocusOnObject(const SceneObject& target);
     /// Ends once the camera has settled.
     Task<> FocusOnObjectRoutine(Ref<SceneObject> target);
+    /// Brings what is drawn of a thing into a part of the screen, given in its fractions from the bottom left: the
+    /// close view puts it in the middle of that part, and comes nearer where the room's edge would keep it out.
+    /// A pan when zoomed in, else a zoom in. Ends once the camera has settled.
+    Task<> FrameRoutine(Ref<SceneObject> target, Rect area);
+    /// Also brings the close view back to its usual size.
     void ResetCameraFocusPoint();
     bool IsFocusedOnObject(const SceneObject& target) const;
 
@@ -50,11 +55,17 @@ private:
     float CalculateFocusPanDuration(Vec2 from, Vec2 to) const;
     void ApplyBlendDuration(CameraTransitionType type, float duration);
     Tween StartFocusMove(Vec3 target, bool animate);
+    /// Over the pan that has just started, or at once.
+    void SizeCloseView(float size, bool animate);
     Tween Keep(Tween tween);
+
+    Shot Framing(const SceneObject& target, Rect area) const;
+    float UsualCloseSize() const { return farVirtualCamera->OrthographicSize * m_CloseCameraSizeMultiplier; }
 
     void InitializeFarCameraSize();
     void DragFarView();
-    Vec3 ClampToConfinerBounds(Vec3 position) const;
+    /// Where a view of that orthographic size may go: inside the bounds.
+    Vec3 ClampToConfinerBounds(Vec3 position, float size) const;
     Ref<Collider> BoundingShape() const;
 
     Ref<VirtualCamera> farVirtualCamera;

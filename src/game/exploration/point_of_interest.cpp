@@ -30,6 +30,7 @@ void PointOfInterest::Read(const Data& data) {
     data.Read("spriteRenderer", spriteRenderer);
     data.Read("visualContainer", visualContainer);
     data.Read("scalingEffect", scalingEffect);
+    data.Read("subject", subject);
 }
 
 void PointOfInterest::Awake() {
@@ -95,7 +96,8 @@ Task<> PointOfInterest::Converse() {
         co_await Seconds(SendCameraHome());
     } else {
         camera->StopAnimations();
-        const Task<> pan = camera->FocusOnObjectRoutine(&playerCharacter->Object());
+        const Task<> pan = subject ? camera->FrameRoutine(subject, ConversationSystem::Instance()->FreeArea())
+                                   : camera->FocusOnObjectRoutine(&playerCharacter->Object());
         co_await pan;
         co_await Seconds(CameraSystem::SETTLE_MARGIN);
     }

@@ -40,6 +40,9 @@ private:
     Ref<SceneObject> visualContainer;
     Ref<ScalingEffect> scalingEffect;
     Ref<Interactable> interactable;
+    /// What its conversation is about, when that stays in the room after it has gone, such as the cat that a
+    /// sticker was found on. The camera shows it instead of the detective.
+    Ref<SceneObject> subject;
     Ref<Character> playerCharacter;
     HoverLook hoverLook;
     Tween transitionTween;

@@ -3,9 +3,7 @@
 
 #include "engine/core/unicode.h"
 #include "engine/input/devices.h"
-#include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/sprite_renderer.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_document.h"
 #include "playtest/command.h"
@@ -29,11 +27,7 @@ Rect ScreenArea(const Target& target) {
         if (IsVisible(*element)) return ScreenBounds(*element);
     }
     for (const auto& object : target.Objects()) {
-        const Ref<SpriteRenderer> picture = object->Get<SpriteRenderer>();
-        if (!picture || !Camera::Main()) continue;
-        const Rect world = object->LocalToWorld().BoundsOf(picture->LocalBounds());
-        return Rect::FromCorners(Camera::Main()->WorldToScreen({world.Min(), 0}),
-                                 Camera::Main()->WorldToScreen({world.Max(), 0}));
+        if (const auto bounds = ScreenBounds(*object)) return *bounds;
     }
     Fail("{} is not to be seen", target.Name());
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/application.h"
 #include "engine/core/files.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_input.h"
@@ -82,14 +83,19 @@ void ExpectCount(Driver& driver, const Arguments& arguments) {
 }
 
 /// The rectangles of both, once neither has moved for a few frames, so that a button that is still growing in
-/// does not pass for a small one.
+/// does not pass for a small one. A scene object is seen by its picture, and the whole of that must be on the screen.
 void ExpectApart(Driver& driver, const Arguments& arguments) {
     constexpr int RESTING_FRAMES = 3;
     const Target one(arguments[0]);
     const Target other(arguments[1]);
-    const auto boundsOf = [](const Target& target) -> std::optional<Rect> {
+    const Rect screen = Rect::FromCorners({0, 0}, Screen::Size());
+    const auto boundsOf = [&screen](const Target& target) -> std::optional<Rect> {
         for (const auto& element : target.Elements()) {
             if (IsVisible(*element)) return ScreenBounds(*element);
+        }
+        for (const auto& object : target.Objects()) {
+            const auto bounds = ScreenBounds(*object);
+            if (bounds && screen.Intersection(*bounds) == *bounds) return bounds;
         }
         return std::nullopt;
     };
@@ -98,7 +104,7 @@ void ExpectApart(Driver& driver, const Arguments& arguments) {
     driver.WaitWhile([&]() -> Obstacle {
         const auto a = boundsOf(one);
         const auto b = boundsOf(other);
-        if (!a || !b) return (a ? other : one).Name() + " is not visible";
+        if (!a || !b) return (a ? other : one).Name() + " is not in sight";
         const std::pair now{*a, *b};
         restingFrames = now == last ? restingFrames + 1 : 0;
         last = now;
@@ -172,7 +178,7 @@ const Commands COMMANDS{
     {"expect contains TARGET TEXT", "a label in it contains that", ExpectText<false>},
     {"expect focus TARGET", "it, or something in it, has the focus", ExpectFocus},
     {"expect count TARGET NUMBER", "that many matches are visible", ExpectCount},
-    {"expect apart TARGET TARGET", "both are visible, and no part of one lies on the other", ExpectApart},
+    {"expect apart TARGET TARGET", "both are in sight, and no part of one lies on the other", ExpectApart},
     {"expect save FILE [POINTER JSON]", "the save file exists, and holds that value at /a/JSON/pointer", ExpectSave},
     {"expect no-save FILE", "there is no such save file", ExpectNoSave},
     {"expect log TEXT", "it was logged; this excuses a warning or error of the command before", ExpectLog},
