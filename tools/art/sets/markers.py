@@ -20,6 +20,8 @@ def draw():
     save_pin("look", AMBER, line("M5 5L14 14", INK, 7) + circle(-4, -4, 11.5, WHITE, 4.5))
     save_pin("remark", PAPER, "".join(circle(x, 0, 4.6, INK) for x in (-14, 0, 14)), 0.8)
     save("markers/sparkle", glow(0, 0, 58, 58, strength=0.14) + star(-32, -26, 18) + star(34, -12, 13) + star(14, 36, 10), 120, 120, origin=(60, 60))
+    # Beats around a sticker that has come out of hiding, as the tutorial's ripple does around a press.
+    save("markers/beckon", circle(0, 0, 90, "none", 13) + circle(0, 0, 90, "none", stroke=ROSE, stroke_width=7), 200, 200, origin=(100, 100))
 
     toes = "".join(ellipse(x, y, 5, 6.5, AMBER, 2) for x, y in ((-16, -6), (-6, -15), (6, -15), (16, -6)))
     paw = toes + path("M0-5Q8-5 13 8Q13 16 0 13Q-13 16-13 8Q-8-5 0-5Z", AMBER, 2)
