@@ -102,6 +102,31 @@ TEST_P(DamagedCopy, NeverReplacesOneThatReadsWhicheverIsNewer) {
 INSTANTIATE_TEST_SUITE_P(Newer, DamagedCopy, testing::Values(Damaged::File, Damaged::Snapshot),
                          [](const auto& each) { return each.param == Damaged::File ? "File" : "Snapshot"; });
 
+/// A folder in the place of the local file, older or newer than the snapshot: either way it reads as no record.
+class FolderInAFilesPlace : public PlatformStartup, public testing::WithParamInterface<bool> {};
+
+TEST_P(FolderInAFilesPlace, GivesWayToItsSnapshot) {
+    const bool folderIsNewer = GetParam();
+    const fs::path file = host.DataFolder / "save/Android/user.json";
+    const fs::path snapshot = host.DataFolder / "game_service/local_player/snapshots/marlowind_user";
+    const auto now = fs::file_time_type::clock::now();
+    fs::create_directories(file);
+    Files::Write(snapshot, R"({"MaxCase":2})");
+    fs::last_write_time(file, now - (folderIsNewer ? 1h : 2h));
+    fs::last_write_time(snapshot, now - (folderIsNewer ? 2h : 1h));
+
+    Start("startup_android");
+    ASSERT_EQ(Scene::Name(), "main");
+    EXPECT_EQ(TestLog::Take("user.json"), 1);
+    EXPECT_EQ(SaveManager::Instance()->UserState().MaxCase, 2);
+    EXPECT_EQ(Files::Read(file), R"({"MaxCase":2})");
+    EXPECT_TRUE(fs::is_directory(file.string() + ".corrupt"));
+    EXPECT_EQ(Files::Read(snapshot), R"({"MaxCase":2})");
+}
+
+INSTANTIATE_TEST_SUITE_P(Newer, FolderInAFilesPlace, testing::Bool(),
+                         [](const auto& each) { return each.param ? "Folder" : "Snapshot"; });
+
 TEST_F(PlatformStartup, OnAndroidAFailedSignInLeavesSavesLocal) {
     Files::Write(host.DataFolder / "game_service", "a file where the service's folder should be");
     Start("startup_android");

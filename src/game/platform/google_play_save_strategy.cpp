@@ -127,9 +127,8 @@ Task<SavedText> GooglePlaySaveStrategy::Reconcile(std::string fileName) {
     if (!snapshot) co_return std::nullopt;
 
     if (_local.LastWriteTime(fileName) > snapshot->LastModifiedTimestamp) {
-        const SavedText localText = co_await _local.LoadAsync(fileName);
-        if (localText && !localText->empty()) {
-            const std::optional<std::string> localProblem = ProblemOf(fileName, *localText);
+        const auto [localText, localProblem] = co_await ReadLocalAsync(fileName);
+        if (localProblem || (localText && !localText->empty())) {
             if (!localProblem) {
                 co_await CommitAsync(*snapshot, *localText);
                 co_return localText;
@@ -149,16 +148,44 @@ Task<SavedText> GooglePlaySaveStrategy::Reconcile(std::string fileName) {
     if (!cloudText || cloudText->empty()) co_return std::nullopt;
     if (const std::optional<std::string> cloudProblem = ProblemOf(fileName, *cloudText)) {
         // A damaged snapshot never replaces a file that reads; that file goes up in its place.
-        const SavedText localText = co_await _local.LoadAsync(fileName);
-        if (localText && !localText->empty() && !ProblemOf(fileName, *localText)) {
+        const auto [localText, localProblem] = co_await ReadLocalAsync(fileName);
+        if (localText && !localText->empty() && !localProblem) {
             Log::Warning("[cloud save] The snapshot of {} cannot be read, so the file takes its place: {}", fileName,
                          *cloudProblem);
             co_await CommitAsync(*snapshot, *localText);
             co_return localText;
         }
     }
-    co_await _local.SaveAsync(fileName, *cloudText);
+    std::exception_ptr writeFailure;
+    try {
+        co_await _local.SaveAsync(fileName, *cloudText);
+    } catch (const std::exception&) {
+        writeFailure = std::current_exception();
+    }
+    if (writeFailure) {
+        // What takes no text may be something other than a file, such as a folder, in the file's place: that is
+        // kept aside for the snapshot. A file that reads stays, and the failure stands.
+        const auto [localText, localProblem] = co_await ReadLocalAsync(fileName);
+        if (!localProblem || localText) std::rethrow_exception(writeFailure);
+        Log::Warning("[cloud save] {} cannot be read, so it is kept aside and its snapshot takes its place: {}",
+                     fileName, *localProblem);
+        _local.SetAside(fileName);
+        co_await _local.SaveAsync(fileName, *cloudText);
+    }
     co_return cloudText;
+}
+
+Task<GooglePlaySaveStrategy::LocalRead> GooglePlaySaveStrategy::ReadLocalAsync(std::string fileName) {
+    LocalRead read;
+    try {
+        read.Text = co_await _local.LoadAsync(fileName);
+    } catch (const std::exception& failure) {
+        // Such as a folder or a pipe in the file's place: it holds no record at all.
+        read.Problem = failure.what();
+        co_return read;
+    }
+    if (read.Text && !read.Text->empty()) read.Problem = ProblemOf(fileName, *read.Text);
+    co_return read;
 }
 
 std::optional<std::string> GooglePlaySaveStrategy::ProblemOf(const std::string& fileName,

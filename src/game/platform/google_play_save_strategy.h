@@ -48,6 +48,13 @@ private:
     Task<> DeleteFromCloudAsync(std::string fileName);
     /// None leaves the answer to the local file.
     Task<SavedText> Reconcile(std::string fileName);
+    /// The local file's text, if any, and why it does not read as its record, if it does not: also when it
+    /// cannot be read at all, and then without a text.
+    struct LocalRead {
+        SavedText Text;
+        std::optional<std::string> Problem;
+    };
+    Task<LocalRead> ReadLocalAsync(std::string fileName);
     /// Why the text does not read as the record of that file; none when it does.
     std::optional<std::string> ProblemOf(const std::string& fileName, const std::string& text) const;
 
