@@ -170,6 +170,20 @@ TEST_F(CloudSave, UploadsOfOneFileKeepTheirOrderAndNeverOverlap) {
     EXPECT_FALSE(TextOf(snapshotFile));
 }
 
+TEST_F(CloudSave, BehindASlowUploadOnlyTheLastOfTheSavesThatWaitGoesUp) {
+    service->Troubled = Call::Commit;
+    service->Trouble = Fault::Late;
+    cloud.Save("user.json", "first");
+    Step();
+    cloud.Save("user.json", "second");
+    cloud.Save("user.json", "third");
+    const double seconds = Finish(cloud.SaveAsync("user.json", "fourth"));
+    EXPECT_LT(seconds, 2 * GooglePlaySaveStrategy::CloudTimeoutMs / 1000.0 + 1);
+    StepSeconds(7);
+    EXPECT_THAT(service->Calls, ElementsAre(Call::Open, Call::Commit, Call::Open, Call::Commit));
+    EXPECT_EQ(TextOf(snapshotFile), "fourth");
+}
+
 TEST_F(CloudSave, AFailedLocalWriteReachesTheCallerAndIsNotUploaded) {
     fs::create_directories(localFile / "in the way");
     const Task<> save = cloud.SaveAsync("user.json", "new");

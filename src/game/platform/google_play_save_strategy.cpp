@@ -96,15 +96,19 @@ Task<> GooglePlaySaveStrategy::CommitAsync(SnapshotMetadata snapshot, std::strin
 }
 
 Task<> GooglePlaySaveStrategy::QueueUpload(const std::string& fileName, std::string jsonData, Task<> localWrite) {
-    Task<>& last = _uploadLocks[SnapshotName(fileName)];
-    last = UploadToCloudAsync(fileName, std::move(jsonData), last, std::move(localWrite));
+    const std::string name = SnapshotName(fileName);
+    Task<>& last = _uploadLocks[name];
+    last = UploadToCloudAsync(fileName, std::move(jsonData), last, std::move(localWrite), ++_uploadsQueued[name]);
     return last;
 }
 
 Task<> GooglePlaySaveStrategy::UploadToCloudAsync(std::string fileName, std::string jsonData, Task<> previous,
-                                                  Task<> localWrite) {
+                                                  Task<> localWrite, int turn) {
+    const bool waitsForAnother = previous.IsRunning();
     while (previous.IsRunning() || localWrite.IsRunning()) co_await NextFrame();
     if (localWrite.HasFailed()) co_return;
+    // Every change of a level asks for a save: behind a slow upload they would otherwise queue up without end.
+    if (waitsForAnother && turn != _uploadsQueued[SnapshotName(fileName)]) co_return;
     try {
         const std::optional<SnapshotMetadata> snapshot = co_await OpenSnapshotAsync(SnapshotName(fileName));
         if (snapshot) co_await CommitAsync(*snapshot, jsonData);

@@ -42,9 +42,11 @@ private:
     Task<SavedText> ReadDataAsync(SnapshotMetadata snapshot);
     Task<> CommitAsync(SnapshotMetadata snapshot, std::string bytes);
 
-    /// Queues the upload behind the last one of that snapshot, and behind `localWrite` if there is one.
+    /// Queues the upload behind the last one of that snapshot, and behind `localWrite` if there is one. One that
+    /// had to wait for an earlier upload is dropped when a later one is queued meanwhile: that one carries newer
+    /// text, and a slow service then holds up the last save by two uploads at most, however many came between.
     Task<> QueueUpload(const std::string& fileName, std::string jsonData, Task<> localWrite = {});
-    Task<> UploadToCloudAsync(std::string fileName, std::string jsonData, Task<> previous, Task<> localWrite);
+    Task<> UploadToCloudAsync(std::string fileName, std::string jsonData, Task<> previous, Task<> localWrite, int turn);
     Task<> DeleteFromCloudAsync(std::string fileName);
     /// None leaves the answer to the local file.
     Task<SavedText> Reconcile(std::string fileName);
@@ -61,6 +63,7 @@ private:
     ISavedGameClient* _client;
     RecordCheck _checkRecord;
     Brassweir::SaveSystem::Runtime::Strategies::FileSaveStrategy _local;
-    /// By snapshot name, the last upload in line.
+    /// By snapshot name, the last upload in line, and how many have been queued.
     std::map<std::string, Task<>> _uploadLocks;
+    std::map<std::string, int> _uploadsQueued;
 };
