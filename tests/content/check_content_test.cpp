@@ -117,4 +117,17 @@ TEST_F(CheckContentTest, TwoHintGiversOfOneNameAreShownWhereTheyAreWritten) {
     EXPECT_EQ(TestLog::Take("4 hints can be found, not 2"), 1);
 }
 
+// A face that was never drawn would leave the speaker blank in the conversation.
+TEST_F(CheckContentTest, ASentenceWhosePortraitNamesNoPictureIsShownWhereItIsWritten) {
+    const std::string file = "cases/case_1/level_1/level.json";
+    auto level = nlohmann::ordered_json::parse(Content::ReadText(file));
+    level["endLevelConversation"]["sentences"][1]["portrait"] = "characters/musician/bust_weeping";
+    WriteContent(file, level.dump());
+
+    RunCheck("ScenesYieldAllThatTheirLevelsNeed");
+    EXPECT_EQ(TestLog::Take(file + ": at /endLevelConversation/sentences/1/portrait: there is no picture "
+                                   "art/characters/musician/bust_weeping.svg"),
+              1);
+}
+
 } // namespace
