@@ -1,9 +1,8 @@
 #include "endurance/sitting.h"
+#include "endurance/slow_game_service.h"
 #include "engine/core/clock.h"
 #include "engine/core/content.h"
 #include "engine/core/files.h"
-#include "engine/scene/component_registry.h"
-#include "game/platform/folder_game_service.h"
 #include "game/saving/save_manager.h"
 #include "support/engine_test.h"
 
@@ -12,32 +11,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 using Records = std::map<std::string, std::string>;
-
-/// The folder service, which answers each saved-game call only after Delay seconds.
-class SlowGameService : public FolderGameService {
-public:
-    static inline float Delay = 0;
-
-    void OpenWithAutomaticConflictResolution(std::string name, DataSource source, ConflictResolution resolution,
-                                             OpenCallback callback) override {
-        Later(
-            [=, this] { FolderGameService::OpenWithAutomaticConflictResolution(name, source, resolution, callback); });
-    }
-    void ReadBinaryData(SnapshotMetadata snapshot, ReadCallback callback) override {
-        Later([=, this] { FolderGameService::ReadBinaryData(snapshot, callback); });
-    }
-    void CommitUpdate(SnapshotMetadata snapshot, SnapshotMetadataUpdate update, std::string bytes,
-                      CommitCallback callback) override {
-        Later([=, this] { FolderGameService::CommitUpdate(snapshot, update, bytes, callback); });
-    }
-
-private:
-    Task<> Later(std::function<void()> call) {
-        if (Delay > 0) co_await RealSeconds(Delay);
-        call();
-    }
-};
-REGISTER_COMPONENT(SlowGameService);
 
 const char* const RECORDS[] = {"settings.json", "user.json", "flags.json", "level_0_0.json"};
 

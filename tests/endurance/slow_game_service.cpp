@@ -1,0 +1,24 @@
+#include "endurance/slow_game_service.h"
+
+#include "engine/scene/component_registry.h"
+
+REGISTER_COMPONENT(SlowGameService);
+
+void SlowGameService::OpenWithAutomaticConflictResolution(std::string name, DataSource source,
+                                                          ConflictResolution resolution, OpenCallback callback) {
+    Later([=, this] { FolderGameService::OpenWithAutomaticConflictResolution(name, source, resolution, callback); });
+}
+
+void SlowGameService::ReadBinaryData(SnapshotMetadata snapshot, ReadCallback callback) {
+    Later([=, this] { FolderGameService::ReadBinaryData(snapshot, callback); });
+}
+
+void SlowGameService::CommitUpdate(SnapshotMetadata snapshot, SnapshotMetadataUpdate update, std::string bytes,
+                                   CommitCallback callback) {
+    Later([=, this] { FolderGameService::CommitUpdate(snapshot, update, bytes, callback); });
+}
+
+Task<> SlowGameService::Later(std::function<void()> call) {
+    if (Delay > 0) co_await RealSeconds(Delay);
+    call();
+}
