@@ -136,19 +136,24 @@ TEST_F(Table, AnswersFollowTheLanguageWithinALevelAndBetweenVisits) {
     EXPECT_THAT(used->Texts, testing::Contains(english));
 }
 
-TEST_F(Table, ASavedTableOfAnotherShapeIsIgnored) {
-    const auto restores = [](CellMap cells) {
+// A record that lost an entry, or was saved before the level's grid changed, keeps what still has its place.
+TEST_F(Table, ASavedTableKeepsEachCellThatTheGridHas) {
+    const auto restored = [](CellMap cells) {
         SolutionTableMatrix matrix({"a", "b"}, {"x"});
         SolutionTableState saved;
         saved.SolutionTable = std::move(cells);
         matrix.LoadState(saved);
-        return matrix.GetValue("a", "x") == "1";
+        return matrix.GetValue("a", "x") + "," + matrix.GetValue("b", "x");
     };
-    EXPECT_TRUE(restores({{"b", {{"x", "2"}}}, {"a", {{"x", "1"}}}}));
-    EXPECT_FALSE(restores({{"a", {{"x", "1"}}}}));
-    EXPECT_FALSE(restores({{"a", {{"x", "1"}}}, {"c", {{"x", "2"}}}}));
-    EXPECT_FALSE(restores({{"a", {{"x", "1"}}}, {"b", {{"y", "2"}}}}));
-    EXPECT_FALSE(restores({{"a", {{"x", "1"}}}, {"b", {{"x", "2"}, {"y", "3"}}}}));
+    const std::pair<CellMap, std::string> cases[] = {
+        {{{"b", {{"x", "2"}}}, {"a", {{"x", "1"}}}}, "1,2"},
+        {{{"a", {{"x", "1"}}}}, "1,"},
+        {{{"a", {{"x", "1"}}}, {"c", {{"x", "2"}}}}, "1,"},
+        {{{"a", {{"x", "1"}}}, {"b", {{"y", "2"}}}}, "1,"},
+        {{{"a", {{"x", "1"}}}, {"b", {{"x", "2"}, {"y", "3"}}}}, "1,2"},
+        {{{"", {{"x", "1"}}}, {"b", {{"", "2"}}}}, ","},
+    };
+    for (const auto& [cells, values] : cases) EXPECT_EQ(restored(cells), values);
 }
 
 TEST_F(Table, TheModelsFocusPassesOverLockedCellsAndDoesNotWrap) {

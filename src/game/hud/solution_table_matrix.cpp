@@ -28,17 +28,14 @@ void SolutionTableMatrix::CreateSolutionTableState() {
     }
 }
 
+// Cell by cell: a record that lost one entry, or was saved for a grid that has changed since, keeps all the rest.
 void SolutionTableMatrix::LoadState(const SolutionTableState& saved) {
-    if (!saved.SolutionTable.empty() && SavedStateMatchesCurrentLayout(saved)) solutionTableState = saved;
-}
-
-bool SolutionTableMatrix::SavedStateMatchesCurrentLayout(const SolutionTableState& saved) const {
-    const auto hasAllRows = [&](const std::string& column) {
-        const OrderedMap<std::string>* cells = saved.SolutionTable.Find(column);
-        return cells && cells->size() == Rows.size() &&
-               std::ranges::all_of(Rows, [cells](const std::string& row) { return cells->Find(row) != nullptr; });
-    };
-    return saved.SolutionTable.size() == Columns.size() && std::ranges::all_of(Columns, hasAllRows);
+    for (const std::string& column : Columns) {
+        for (const std::string& row : Rows) {
+            if (const std::string* value = saved.Cell(column, row))
+                solutionTableState.SolutionTable[column][row] = *value;
+        }
+    }
 }
 
 const std::string& SolutionTableMatrix::GetValue(const std::string& column, const std::string& row) const {

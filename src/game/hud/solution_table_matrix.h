@@ -20,7 +20,7 @@ public:
     SolutionTableMatrix(std::vector<std::string> columns, std::vector<std::string> rows);
     ~SolutionTableMatrix();
 
-    /// Starts from `saved` if it has exactly this table's keys.
+    /// Starts from each cell of `saved` that this table has.
     void LoadState(const SolutionTableState& saved);
     const std::string& GetValue(const std::string& column, const std::string& row) const;
     /// Brings the state up to date with the cells. It is the same object every time.
@@ -51,7 +51,6 @@ public:
 
 private:
     void CreateSolutionTableState();
-    bool SavedStateMatchesCurrentLayout(const SolutionTableState& saved) const;
     /// None outside the table.
     Ref<DropdownField>* Entry(int column, int row);
     Ref<DropdownField>* Entry(const std::string& column, const std::string& row);
