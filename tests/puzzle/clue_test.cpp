@@ -178,4 +178,31 @@ TEST_F(ClueTest, ClausesComeBeforeConditionsAndEmptyEntriesKeepTheirPlace) {
     EXPECT_EQ(states(), (std::map<int, ClueValidationState>{{0, OPEN}, {1, CROSS}}));
 }
 
+// The player's table holds nothing in a given cell, yet a clue may well speak of what it gives: Ann is at six.
+TEST_F(ClueTest, AGivenCellCountsAsFilledWithWhatItGives) {
+    level = LevelJsonDeserializer::CreateLevelModelFromJson(
+        LevelFile(3, 2, {}, R"("prefilled": {"column_1": {"row_1": "row_1_option_1"}},)"));
+    level->SetLocalizationTable("Inn");
+    const auto judged = [&](ClueValidationSystem& system, const std::string& cells) {
+        SolutionTableState table = Table(cells);
+        table.SolutionTable["column_1"]["row_1"] = "";
+        const SolutionTableState before = table;
+        std::vector<ClueValidationState> states;
+        for (const auto& [clue, status] : system.GetValidationStatus(table, *level)) states.push_back(status.state);
+        EXPECT_EQ(table.SolutionTable, before.SolutionTable);
+        return states;
+    };
+    judge.InitializeClueClauses({Clause(Link(1, 1, 2, 1)), Clause(Not(Link(1, 1, 2, 1)))});
+    ClueValidationSystem byConditions;
+    byConditions.Initialize(Data::Parse("[{\"conditions\": [" + ANN_AT_SIX + "]}]", "level").As<ClueValidationList>());
+
+    const std::tuple<std::string, std::vector<ClueValidationState>> cases[] = {
+        {"... seven eight tea rum ale", {TICK, CROSS}},
+        {"... seven eight rum tea ale", {CROSS, TICK}},
+        {"... seven eight", {OPEN, OPEN}},
+    };
+    for (const auto& [cells, states] : cases) EXPECT_EQ(judged(judge, cells), states) << cells;
+    EXPECT_EQ(judged(byConditions, ""), std::vector{TICK});
+}
+
 } // namespace

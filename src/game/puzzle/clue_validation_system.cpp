@@ -2,16 +2,24 @@
 
 #include "game/puzzle/clue_clause.h"
 #include "game/puzzle/clue_condition.h"
+#include "game/puzzle/level_model.h"
 
 std::map<int, ClueValidationStatus> ClueValidationSystem::GetValidationStatus(const SolutionTableState& table,
                                                                               const LevelModel& level) {
+    // The player's table leaves the given cells out, but a clue may well speak of what they give.
+    judgedTable = table;
+    for (const auto& [column, cells] : level.Prefilled()) {
+        for (const auto& [row, option] : cells) judgedTable.SolutionTable[column][row] = level.GetOption(option);
+    }
+
     std::map<int, ClueValidationStatus> statuses;
     int clue = 0;
     if (clueClauses.empty()) {
         for (const auto& validation : clueValidations)
-            statuses[clue++].state = ValidateClue(validation.get(), table, level);
+            statuses[clue++].state = ValidateClue(validation.get(), judgedTable, level);
     }
-    for (const auto& clause : clueClauses) statuses[clue++].state = ValidateClueClause(clause.get(), table, level);
+    for (const auto& clause : clueClauses)
+        statuses[clue++].state = ValidateClueClause(clause.get(), judgedTable, level);
     return statuses;
 }
 

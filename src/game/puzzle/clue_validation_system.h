@@ -22,7 +22,7 @@ public:
     void Initialize(ClueValidationList validations) { clueValidations = std::move(validations); }
     void InitializeClueClauses(ClueClauseList clauses) { clueClauses = std::move(clauses); }
 
-    /// By clue index.
+    /// By clue index. The level's given cells count as filled with what they give, whatever `table` holds there.
     std::map<int, ClueValidationStatus> GetValidationStatus(const SolutionTableState& table, const LevelModel& level);
     ClueValidationState ValidateClueClause(const ClueClause* clause, const SolutionTableState& table,
                                            const LevelModel& level);
@@ -38,4 +38,6 @@ private:
     ClueClauseList clueClauses;
     const LevelModel* currentLevelModel = nullptr;
     const SolutionTableState* currentSolutionTable = nullptr;
+    /// The table of the latest GetValidationStatus, with the given cells filled in.
+    SolutionTableState judgedTable;
 };

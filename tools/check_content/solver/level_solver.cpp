@@ -149,9 +149,6 @@ void ExpectStatedSolution(Complaints& complaints, const LevelModel& level, Evide
 
 void ExpectEveryClueTicked(Complaints& complaints, const LevelModel& level) {
     SolutionTableState table{};
-    for (const auto& [column, cells] : level.Prefilled()) {
-        for (const auto& [row, option] : cells) table.SolutionTable[column][row] = level.GetOption(option);
-    }
     for (const auto& entry : level.SolutionTable())
         table.SolutionTable[entry.Column][entry.Row] = level.GetOption(entry.Value);
 
