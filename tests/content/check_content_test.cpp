@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <sstream>
 
 #include "check_content/content_check.h"
@@ -95,6 +96,22 @@ TEST_F(CheckContentTest, AFileThatCannotBeReadIsNamed) {
         EXPECT_LT(lines.front().size(), 300u);
         TestLog::Take(file);
     }
+}
+
+// An author may name either file of a shipped level, and it is judged by all that the whole check judges it by:
+// some levels give their clue logic in level.json.
+TEST_F(CheckContentTest, EveryShippedLevelPassesWhicheverOfItsFilesIsNamed) {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Content::Root() / "cases")) {
+        const std::filesystem::path name = entry.path().filename();
+        if (name == "puzzle.json" || name == "level.json") files.push_back(entry.path().string());
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(Content::Root() / "secret_files/levels"))
+        files.push_back(entry.path().string());
+    ASSERT_FALSE(files.empty());
+
+    std::ostringstream report;
+    EXPECT_TRUE(CheckLevelFiles(files, report)) << report.str();
 }
 
 // Each hint giver that has been found is saved by its name, so that two of one name would share their record.

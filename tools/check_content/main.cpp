@@ -11,7 +11,8 @@ namespace {
 constexpr const char* USAGE = R"(usage: check_content [LEVEL.json...]
 Without arguments, checks all of the shipped content. With level files, tells how many solutions
 each has, and succeeds only if each passes the checks of a shipped puzzle: its clues and solution
-fit its grid, the solution ticks every clue, and it is the one solution.
+fit its grid, the solution ticks every clue, and it is the one solution. A level may be named by its
+puzzle.json or by the level.json beside it, which may add to the clue logic.
 )";
 
 std::atomic<int> problems = 0;

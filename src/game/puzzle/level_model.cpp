@@ -51,6 +51,10 @@ void LevelModel::Read(const Data& data) {
     data.Read("hints", hints);
     data.Read("hintsInLevel", hintsInLevel);
     data.Read("endLevelConversation", endLevelConversation);
+    ReadClueLogic(data);
+}
+
+void LevelModel::ReadClueLogic(const Data& data) {
     data.Read("lockedClues", lockedClues);
     data.Read("clueValidations", clueValidations);
 }

@@ -53,6 +53,9 @@ public:
     /// An authored level. Its grid is the level file "puzzle", by default the puzzle.json beside it.
     void Read(const Data& data);
     void SetData(const LevelJsonData& data, const SuspectData& defaultSuspect = {});
+    /// What an authored level adds to its grid's puzzle: the conditions of a grid without logical forms, and how
+    /// many clues come with the new evidence.
+    void ReadClueLogic(const Data& data);
     void SetLocalizationTable(std::string name) { localizationTable = std::move(name); }
     void SetInteractionRequirements(Interactions configs) { interactionRequirements = std::move(configs); }
     void SetHints(int newHints, int newHintsInLevel);

@@ -1,6 +1,7 @@
 #include "check_content/solver/level_solver.h"
 
 #include <bit>
+#include <filesystem>
 #include <ranges>
 
 #include "check_content/solver/clause_constraint.h"
@@ -161,9 +162,32 @@ void ExpectEveryClueTicked(Complaints& complaints, const LevelModel& level) {
     }
 }
 
-bool CheckLevelFile(const std::string& file, std::ostream& report) {
+Data ReadData(const std::filesystem::path& file) {
+    return Data::Parse(Files::Read(file), file.string());
+}
+
+/// The level.json beside a puzzle.json that takes it as its grid, as the game reads a level; else an absent value.
+Data LevelOfPuzzle(const std::filesystem::path& puzzle) {
+    const std::filesystem::path file = std::filesystem::path(puzzle).replace_filename("level.json");
+    if (puzzle.filename() != "puzzle.json" || !is_regular_file(file)) return {};
+    Data level = ReadData(file);
+    return level["puzzle"].Exists() || level["solution"].Exists() ? Data() : level;
+}
+
+/// Either file of a level names it, and its level.json may add to the clue logic of its grid. Any other grid
+/// stands alone.
+LevelModel ReadLevel(std::filesystem::path file) {
+    const std::filesystem::path puzzle = std::filesystem::path(file).replace_filename("puzzle.json");
+    if (file.filename() == "level.json" && LevelOfPuzzle(puzzle).Exists()) file = puzzle;
+
     LevelModel level;
-    level.SetData(LevelJsonData::Parse(Files::Read(file), file));
+    level.SetData(LevelJsonData::Parse(Files::Read(file), file.string()));
+    if (const Data around = LevelOfPuzzle(file); around.Exists()) level.ReadClueLogic(around);
+    return level;
+}
+
+bool CheckLevelFile(const std::string& file, std::ostream& report) {
+    const LevelModel level = ReadLevel(file);
     report << file << ": " << Describe(Solve(level).Count) << std::endl;
     return ExpectSoundPuzzle(file, level);
 }
