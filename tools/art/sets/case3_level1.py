@@ -151,7 +151,7 @@ def draw():
 
     level.item("roster", roster(), (7.7, 0.02, 1.15), (6.9, 1.3), ["Intrigued"], clues(4))
     level.item("logbook", logbook(), (4.4, 0.95, 0.2), (4.6, 2.4), ["Intrigued"], clues(6))
-    level.remark("door", (6.3, 0, 1.2), (5.6, 1.7), "Intrigued", size=[1.2, 1.8])
+    level.remark("door", (6.3, 0, 1.2), (5.6, 1.7), "Intrigued", size=[1.55, 3.5], offset=[0.03, -0.68])
 
     level.sticker(whistle(), (8.42, 5.4, 0.42), covers=["umbrellas"], before="umbrellas")
     level.cat((0.5, 1.35, 0), behind="stair")
