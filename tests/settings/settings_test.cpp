@@ -96,11 +96,31 @@ TEST(LanguageModelTest, TranslatesBetweenTheFullListAndTheAvailableOne) {
     EXPECT_FALSE(model.IsBeta("unknown"));
 }
 
-TEST_F(SettingsTest, AStoredLanguageThatIsNotOfferedShowsTheFirst) {
+TEST_F(SettingsTest, AStoredLanguageThatIsNotOfferedShowsTheOneInUse) {
     Settings().Language = 7;
     Start();
     EXPECT_EQ(Shown("LanguageSelector"), "English");
 }
+
+/// On a Spanish machine, a stored language that names no offered one is no choice, as -1 is.
+class StoredLanguageTest : public SettingsTest, public testing::WithParamInterface<int> {};
+
+TEST_P(StoredLanguageTest, TheRowShowsTheLanguageInUseAndNextChangesIt) {
+    host.Language = "es";
+    Localization::Initialize();
+    Settings().Language = GetParam();
+    Start();
+    EXPECT_EQ(Shown("LanguageSelector"), "Español");
+
+    Options()->Root()->Find("LanguageSelector")->Find("Next")->Send(ClickEvent());
+    EXPECT_EQ(Shown("LanguageSelector"), "English");
+    EXPECT_EQ(Localization::SelectedLocale(), "en");
+    EXPECT_EQ(Settings().Language, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, StoredLanguageTest, testing::Values(-1, -2, 2, 999), [](const auto& each) {
+    return each.param < 0 ? fmt::format("Minus{}", -each.param) : fmt::format("{}", each.param);
+});
 
 TEST_F(SettingsTest, TextsEmbedTheLevelsEntriesOnlyWhileItIsPlayed) {
     WriteContent("strings/en/Level.json", R"({"victim": "the baker"})");

@@ -62,8 +62,9 @@ bool LocalizationSystem::IsLanguageBeta(std::string_view locale) const {
 }
 
 int LocalizationSystem::GetLanguage() const {
-    const int stored = SaveManager::Instance()->Settings().Language;
-    return localizationSettings->GetAvailableLanguageIndex(stored == -1 ? SelectedLocaleIndex() : stored);
+    const int stored = localizationSettings->GetAvailableLanguageIndex(SaveManager::Instance()->Settings().Language);
+    // A stored language that names no offered one counts as no choice: the row shows the language in use.
+    return stored >= 0 ? stored : localizationSettings->GetAvailableLanguageIndex(SelectedLocaleIndex());
 }
 
 void LocalizationSystem::OnLanguageChanged(int index) {
