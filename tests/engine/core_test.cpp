@@ -143,4 +143,22 @@ TEST(Unicode, CountsCharactersAndSurvivesInvalidBytes) {
     EXPECT_EQ(Unicode::Sanitize("a\xC3(\xE2\x82"), "a\uFFFD(\uFFFD\uFFFD");
 }
 
+TEST(Unicode, ATypedLineKeepsOnlyWhatIsSeen) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a\tb\nc\u0085d", "abcd"},
+        {"\u200Ba\u200E\u202Eb\u2066\uFEFF\u0600", "ab"},
+        {"\u00ADa\u034Fb\u061C", "ab"},
+        {"\u115F\u1160\u1161", "\u1161"},
+        {"\u17B3\u17B4\u17B5\u17B6", "\u17B3\u17B6"},
+        {"\u180A\u180B\u180E\u180F\u1810", "\u180A\u1810"},
+        {"\u2065\u3164\u3165", "\u3165"},
+        {"\u2615\uFE00\uFE0F\uFE10", "\u2615\uFE10"},
+        {"\uFFA0\uFFA1\uFFF0\uFFF8", "\uFFA1"},
+        {"\U0001BCA0\U0001BCA3\U0001D173\U0001D17A\U0001D17B", "\U0001D17B"},
+        {"\U000E0001\U000E0020\U000E007F\U000E0100\U000E01EF\U000E0FFF\U000E1000", "\U000E1000"},
+        {"añil 한 ☕", "añil 한 ☕"},
+    };
+    for (const auto& [text, kept] : cases) EXPECT_EQ(Unicode::Typeable(text), kept) << text;
+}
+
 } // namespace

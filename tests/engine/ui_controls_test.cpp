@@ -114,6 +114,31 @@ TEST_F(UiControls, ATextFieldFollowsTheOnScreenKeyboard) {
     EXPECT_THAT(changes, ElementsAre("abcd"));
 }
 
+TEST_F(UiControls, ATextFieldKeepsNoMarkThatIsNotSeenHoweverItComes) {
+    host.Handheld = true;
+    Show(R"(<TextField name="Code" max-length="5"/>)");
+    const Ref<TextField> field = Find<TextField>("Code");
+    for (const char* mark : {"\uFE0F", "\U000E0100", "\u034F", "\u3164", "\uFFA0", "\u115F", "\u17B4", "\u180B"}) {
+        const std::string code = fmt::format("{0}AL{0}IBI{0}", mark);
+        field->SetValue("");
+        Click(CenterOf("Code"), 1);
+        host.Keyboard->Text = code;
+        Step();
+        EXPECT_EQ(field->Value(), "ALIBI") << "on the on-screen keyboard: " << code;
+        host.Keyboard->State = OnScreenKeyboard::Status::Canceled;
+        Step(2);
+
+        field->SetValue("");
+        Type(code);
+        EXPECT_EQ(field->Value(), "ALIBI") << "typed: " << code;
+
+        host.ClipboardText = code;
+        PressWith("leftCtrl", "a");
+        PressWith("leftCtrl", "v");
+        EXPECT_EQ(field->Value(), "ALIBI") << "pasted: " << code;
+    }
+}
+
 TEST_F(UiControls, ADropdownIsChosenFromByPointerAndByKeys) {
     const Ref<DropdownField> field = ShowDropdown("left: 100px; top: 100px");
     Click("Cell");

@@ -20,8 +20,9 @@ std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 /// Without the blanks at both ends.
 std::string Trim(std::string_view text);
-/// Without control characters (line breaks, tabs) and format characters (zero-width spaces, direction marks):
-/// what one typed line keeps of a text, so that it holds no character that steers it unseen.
+/// Without control characters (line breaks, tabs), format characters (zero-width spaces, direction marks) and the
+/// rest that is drawn as nothing (variation selectors, fillers): what one typed line keeps of a text, so that it
+/// holds no character that steers it unseen.
 std::string Typeable(std::string_view text);
 
 } // namespace Unicode
