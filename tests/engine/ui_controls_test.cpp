@@ -89,6 +89,34 @@ TEST_F(UiControls, ATextFieldEditsWholeCharactersWithinItsLimit) {
     EXPECT_EQ(field->Value(), "<b>");
 }
 
+TEST_F(UiControls, KeysReachTheFieldsInTheOrderOfTheFrame) {
+    Show(R"(<Element style="flex-direction: row"><TextField name="Code" style="width: 300px"/>
+            <TextField name="Note" style="width: 300px"/></Element>)");
+    const Ref<TextField> field = Find<TextField>("Code");
+    Click("Code");
+    InterfaceInput::Actions()->FindAction("UI/Submit")->Performed.Add(this, [&] { changes.push_back(field->Value()); });
+
+    Devices::ReportText("ALI");
+    Devices::ReportKey("backspace", true);
+    Devices::ReportKey("backspace", false);
+    Devices::ReportText("IBI");
+    Devices::ReportKey("enter", true);
+    Devices::ReportText("S");
+    Devices::ReportKey("enter", false);
+    Step();
+    EXPECT_THAT(changes, ElementsAre("ALIBI"));
+    EXPECT_EQ(field->Value(), "ALIBIS");
+
+    // What is typed after a click goes where the click has put the focus.
+    for (const auto what : {Down, Up}) {
+        Devices::ReportPointer({.What = what, .Position = {CenterOf("Note").x, host.Size.y - CenterOf("Note").y}});
+    }
+    Devices::ReportText("seen");
+    Step();
+    EXPECT_EQ(Find<TextField>("Note")->Value(), "seen");
+    EXPECT_EQ(field->Value(), "ALIBIS");
+}
+
 TEST_F(UiControls, ALongTextSlidesToKeepTheCaretInSight) {
     Show(R"(<TextField name="Code" style="width: 200px"/>)");
     Click("Code");

@@ -43,7 +43,7 @@ void Engine::Frame() {
     Scene::LoadRequestedScene();
 
     host.PollDevices();
-    InputSystem::Update();
+    InputSystem::Update(UiInput::TakeKey);
     UiInput::Update();
 
     Scene::RunStart();

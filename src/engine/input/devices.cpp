@@ -94,6 +94,11 @@ private:
     std::vector<ControlState> changed;
 };
 
+void Type(Devices::Listener& listener, const KeySample& key) {
+    state.keySamples.push_back(key);
+    listener.OnKey(key);
+}
+
 Vec2 WithDeadZone(Vec2 stick) {
     const float length = glm::length(stick);
     if (length <= DEAD_ZONE) return {0, 0};
@@ -233,13 +238,13 @@ void Devices::ReportKey(std::string key, bool down) {
     state.reports.push_back([key = std::move(key), down](Listener& listener) {
         Changes changes(listener, KEYBOARD, down);
         changes.SetButton(key, down);
-        if (down) state.keySamples.push_back({key, "", IsPressed("<Keyboard>/*Shift"), IsPressed("<Keyboard>/*Ctrl")});
+        if (down) Type(listener, {key, "", IsPressed("<Keyboard>/*Shift"), IsPressed("<Keyboard>/*Ctrl")});
         changes.Tell();
     });
 }
 
 void Devices::ReportText(std::string text) {
-    state.reports.push_back([text = std::move(text)](Listener&) { state.keySamples.push_back({.Text = text}); });
+    state.reports.push_back([text = std::move(text)](Listener& listener) { Type(listener, {.Text = text}); });
 }
 
 void Devices::ReportPointer(PointerSample sample) {

@@ -100,6 +100,8 @@ public:
     public:
         /// The player has deliberately used the device. Its controls do not show that yet.
         virtual void OnUsed(InputDevice device) = 0;
+        /// A key going down, or typed text: before the controls of the same report change.
+        virtual void OnKey(const KeySample& key) = 0;
         /// The controls that one report has changed.
         virtual void OnChanged(const std::vector<ControlState>& changes) = 0;
         virtual void OnDisconnected(InputDevice device) = 0;

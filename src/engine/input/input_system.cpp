@@ -27,6 +27,12 @@ void CheckInitialStates() {
 }
 
 class Dispatcher final : public Devices::Listener {
+public:
+    explicit Dispatcher(void (*onKey)(const KeySample&)) : onKey(onKey) {}
+
+private:
+    void OnKey(const KeySample& key) override { onKey(key); }
+
     void OnUsed(InputDevice device) override {
         InputSystem::OnDeviceUsed(device);
         CheckInitialStates();
@@ -39,6 +45,8 @@ class Dispatcher final : public Devices::Listener {
     }
 
     void OnDisconnected(InputDevice device) override { InputSystem::OnDeviceLost(device); }
+
+    void (*onKey)(const KeySample&);
 };
 
 } // namespace
@@ -47,9 +55,9 @@ double InputSystem::Now() {
     return Time::RealNow();
 }
 
-void InputSystem::Update() {
+void InputSystem::Update(void (*onKey)(const KeySample&)) {
     CheckInitialStates();
-    Dispatcher dispatcher;
+    Dispatcher dispatcher(onKey);
     Devices::ApplyReports(dispatcher);
     InterfaceInput::Update();
     OnAfterUpdate();

@@ -16,7 +16,8 @@ public:
     /// The input clock, in seconds. It runs while the game is paused.
     static double Now();
 
-    static void Update();
+    /// `onKey` hears of each key and typed text as it comes, before the actions hear of what follows it.
+    static void Update(void (*onKey)(const KeySample&));
     static void Reset(bool handheld);
 
     /// Called by each set as it is made.

@@ -10,6 +10,8 @@
 
 namespace {
 bool isPressTaken = false;
+/// Keys that came after a pointer's press of this frame.
+std::vector<KeySample> keysAfterAPress;
 
 std::vector<Ref<Overlay>> OverlaysFromTop() {
     std::vector<Ref<Overlay>> overlays = Overlay::BackToFront();
@@ -51,6 +53,14 @@ void Navigate(NavigationDirection direction) {
     if (const Ref<Element> to = from ? FocusNavigation::Neighbour(*from, direction) : FirstStop()) to->Focus();
 }
 
+void SendKey(const KeySample& key) {
+    const Ref<Element> focused = FocusController::Focused();
+    if (!focused || !FocusController::CanFocus(*focused)) return;
+    KeyEvent event;
+    event.Key = key;
+    focused->Send(event);
+}
+
 template <class E>
 void SendToFocus(E event = {}) {
     if (const Ref<Element> focused = FocusController::Focused()) focused->Send(event);
@@ -77,6 +87,16 @@ void UiInput::TakePress() {
     isPressTaken = true;
 }
 
+void UiInput::TakeKey(const KeySample& key) {
+    // A click and then typing: the press may move the focus to the field that the text is for.
+    const auto isPress = [](const PointerSample& sample) { return sample.What == PointerSample::Kind::Down; };
+    if (std::ranges::any_of(Devices::PointerSamples(), isPress)) {
+        keysAfterAPress.push_back(key);
+    } else {
+        SendKey(key);
+    }
+}
+
 void UiInput::Update() {
     // An input action has already had this frame's press. If it moved the focus, or took it, the press is spent.
     const bool isPressSpent = FocusController::MovedThisFrame() || std::exchange(isPressTaken, false);
@@ -87,12 +107,7 @@ void UiInput::Update() {
         PointerRouter::Route(sample);
     }
     PointerRouter::RefreshHover();
-
-    for (const KeySample& key : Devices::KeySamples()) {
-        KeyEvent event;
-        event.Key = key;
-        SendToFocus(event);
-    }
+    for (const KeySample& key : std::exchange(keysAfterAPress, {})) SendKey(key);
 
     const NavigationInput navigation = InterfaceInput::Navigation();
     if (isPressSpent) return;
@@ -102,6 +117,7 @@ void UiInput::Update() {
 }
 
 void UiInput::Reset() {
+    keysAfterAPress.clear();
     FocusController::Reset();
     PointerRouter::Reset();
 }

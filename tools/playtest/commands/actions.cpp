@@ -99,6 +99,16 @@ void Type(Driver& driver, const Arguments& arguments) {
     }
 }
 
+// As a typing tool or a loaded machine gives them: all in one frame.
+void TypeAtOnce(Driver& driver, const Arguments& arguments) {
+    Devices::ReportText(arguments[0]);
+    if (arguments.Has(1)) {
+        Devices::ReportKey(arguments[1], true);
+        Devices::ReportKey(arguments[1], false);
+    }
+    driver.Step(2);
+}
+
 void CloseKeyboard(Driver& driver, const Arguments& arguments) {
     using enum OnScreenKeyboard::Status;
     driver.WaitUntil([&] { return ShownKeyboard(driver) != nullptr; }, "the on-screen keyboard is not shown");
@@ -145,6 +155,7 @@ const Commands COMMANDS{
     {"press BUTTON [SECONDS]", "south east west north start select lb rb lt rt up down left right", PressButton},
     {"stick DIRECTION [SECONDS]", "pushes the left stick up, down, left or right", PushStick},
     {"type TEXT", "types on the keyboard, or on the on-screen one if that is shown", Type},
+    {"burst TEXT [KEY]", "types the whole text and then presses the key, such as enter, within one frame", TypeAtOnce},
     {"keyboard BUTTON", "closes the on-screen keyboard with done or cancel", CloseKeyboard},
     {"window CHANGE", "blur, focus, background or foreground", ChangeWindow},
     {"wait SECONDS", "lets the game run",
