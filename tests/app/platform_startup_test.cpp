@@ -102,30 +102,85 @@ TEST_P(DamagedCopy, NeverReplacesOneThatReadsWhicheverIsNewer) {
 INSTANTIATE_TEST_SUITE_P(Newer, DamagedCopy, testing::Values(Damaged::File, Damaged::Snapshot),
                          [](const auto& each) { return each.param == Damaged::File ? "File" : "Snapshot"; });
 
-/// A folder in the place of the local file, older or newer than the snapshot: either way it reads as no record.
-class FolderInAFilesPlace : public PlatformStartup, public testing::WithParamInterface<bool> {};
+/// Of two copies of the progress, the loader reads one in part only: each row names the copy it keeps.
+struct TwoCopies {
+    const char* Name;
+    const char* File;
+    const char* Snapshot;
+    bool FileIsNewer;
+    int MaxCase;
+};
 
-TEST_P(FolderInAFilesPlace, GivesWayToItsSnapshot) {
-    const bool folderIsNewer = GetParam();
+void PrintTo(const TwoCopies& copies, std::ostream* out) {
+    *out << copies.Name;
+}
+
+class PartlyReadableCopy : public PlatformStartup, public testing::WithParamInterface<TwoCopies> {};
+
+TEST_P(PartlyReadableCopy, CountsAsTheRecordItHoldsAgainstAnyOther) {
     const fs::path file = host.DataFolder / "save/Android/user.json";
     const fs::path snapshot = host.DataFolder / "game_service/local_player/snapshots/marlowind_user";
     const auto now = fs::file_time_type::clock::now();
-    fs::create_directories(file);
+    Files::Write(file, GetParam().File);
+    Files::Write(snapshot, GetParam().Snapshot);
+    fs::last_write_time(file, now - (GetParam().FileIsNewer ? 1h : 2h));
+    fs::last_write_time(snapshot, now - (GetParam().FileIsNewer ? 2h : 1h));
+
+    Start("startup_android");
+    ASSERT_EQ(Scene::Name(), "main");
+    EXPECT_GE(TestLog::Take("Part of user.json cannot be read"), 1);
+    TestLog::Take("[cloud save] The snapshot of user.json cannot be read");
+    EXPECT_EQ(SaveManager::Instance()->UserState().MaxCase, GetParam().MaxCase);
+    EXPECT_EQ(Files::Read(snapshot), Files::Read(file));
+    EXPECT_THAT(Files::Read(file), HasSubstr(R"("MaxCase":)" + std::to_string(GetParam().MaxCase)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Copies, PartlyReadableCopy,
+                         testing::Values(TwoCopies{"OlderFileOverUnreadableSnapshot",
+                                                   R"({"MaxCase":2,"MaxLevel":"two"})", R"({"MaxCase":3,"Compl)", false,
+                                                   2},
+                                         TwoCopies{"NewerFileOverWholeSnapshot", R"({"MaxCase":2,"MaxLevel":"two"})",
+                                                   R"({"MaxCase":1})", true, 2},
+                                         TwoCopies{"NewerSnapshotOverWholeFile", R"({"MaxCase":1})",
+                                                   R"({"MaxCase":2,"MaxLevel":"two"})", false, 2}),
+                         [](const auto& each) { return each.param.Name; });
+
+/// What holds no record in the place of the local file: a folder older or newer than the snapshot, or a loop of
+/// links whose time cannot even be read. Each gives way to the snapshot.
+enum class InThePlace { OlderFolder, NewerFolder, LinkLoop };
+/// Named for the newer of the two, where that can be read.
+const char* const IN_THE_PLACE[] = {"Snapshot", "Folder", "LinkLoop"};
+
+class NoFileInAFilesPlace : public PlatformStartup, public testing::WithParamInterface<InThePlace> {};
+
+TEST_P(NoFileInAFilesPlace, GivesWayToItsSnapshot) {
+    const fs::path file = host.DataFolder / "save/Android/user.json";
+    const fs::path snapshot = host.DataFolder / "game_service/local_player/snapshots/marlowind_user";
+    const auto now = fs::file_time_type::clock::now();
     Files::Write(snapshot, R"({"MaxCase":2})");
-    fs::last_write_time(file, now - (folderIsNewer ? 1h : 2h));
-    fs::last_write_time(snapshot, now - (folderIsNewer ? 2h : 1h));
+    if (GetParam() == InThePlace::LinkLoop) {
+        fs::create_directories(file.parent_path());
+        fs::create_symlink(file.filename(), file);
+    } else {
+        const bool folderIsNewer = GetParam() == InThePlace::NewerFolder;
+        fs::create_directories(file);
+        fs::last_write_time(file, now - (folderIsNewer ? 1h : 2h));
+        fs::last_write_time(snapshot, now - (folderIsNewer ? 2h : 1h));
+    }
 
     Start("startup_android");
     ASSERT_EQ(Scene::Name(), "main");
     EXPECT_EQ(TestLog::Take("user.json"), 1);
     EXPECT_EQ(SaveManager::Instance()->UserState().MaxCase, 2);
     EXPECT_EQ(Files::Read(file), R"({"MaxCase":2})");
-    EXPECT_TRUE(fs::is_directory(file.string() + ".corrupt"));
+    const fs::path setAside = file.string() + ".corrupt";
+    EXPECT_TRUE(GetParam() == InThePlace::LinkLoop ? fs::is_symlink(setAside) : fs::is_directory(setAside));
     EXPECT_EQ(Files::Read(snapshot), R"({"MaxCase":2})");
 }
 
-INSTANTIATE_TEST_SUITE_P(Newer, FolderInAFilesPlace, testing::Bool(),
-                         [](const auto& each) { return each.param ? "Folder" : "Snapshot"; });
+INSTANTIATE_TEST_SUITE_P(Newer, NoFileInAFilesPlace,
+                         testing::Values(InThePlace::OlderFolder, InThePlace::NewerFolder, InThePlace::LinkLoop),
+                         [](const auto& each) { return IN_THE_PLACE[static_cast<int>(each.param)]; });
 
 TEST_F(PlatformStartup, OnAndroidAFailedSignInLeavesSavesLocal) {
     Files::Write(host.DataFolder / "game_service", "a file where the service's folder should be");

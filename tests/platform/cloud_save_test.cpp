@@ -18,6 +18,8 @@ class UnreliableService : public FolderGameService {
 public:
     Call Troubled = Call::None;
     Fault Trouble = Fault::Fails;
+    /// How long a late call takes, which is longer than the strategy waits for it.
+    float Lateness = 6;
     std::vector<Call> Calls;
 
     void OpenWithAutomaticConflictResolution(std::string name, DataSource source, ConflictResolution resolution,
@@ -42,7 +44,7 @@ private:
         if (call != Troubled) co_return serve();
         if (Trouble == Fault::Fails) fail();
         if (Trouble != Fault::Late) co_return;
-        co_await RealSeconds(6);
+        co_await RealSeconds(Lateness);
         serve();
     }
 };
@@ -80,13 +82,15 @@ protected:
 
     Task<> LoadInto(GooglePlaySaveStrategy* strategy) { loaded = co_await strategy->LoadAsync("user.json"); }
 
-    /// A text that begins with ! is damaged.
-    static void CheckRecord(const std::string& fileName, const std::string& text) {
-        if (text.starts_with('!')) throw DataError(fileName + ": damaged");
+    /// A text that begins with ! cannot be read at all, one that begins with ? only in part.
+    static Judgement Judge(const std::string& fileName, const std::string& text) {
+        if (text.starts_with('!')) return {Legibility::Unreadable, fileName + ": damaged"};
+        if (text.starts_with('?')) return {Legibility::Partly, fileName + ": one member left out"};
+        return {};
     }
 
     Ref<UnreliableService> service = Scene::Create("Service")->Add<UnreliableService>();
-    GooglePlaySaveStrategy cloud{service, &CheckRecord};
+    GooglePlaySaveStrategy cloud{service, &Judge};
     fs::path localFile = host.DataFolder / "save/Android/user.json";
     fs::path setAsideFile = host.DataFolder / "save/Android/user.json.corrupt";
     fs::path snapshotFile = folder.Path() / "service/ada/snapshots/marlowind_user";
@@ -122,6 +126,12 @@ TEST_F(CloudSave, EveryWayThatALoadCanEnd) {
         {"newer but damaged file", "!L", "S", 1h, "S", "S", Call::None, Fault::Fails, "!L"},
         {"newer but damaged file, snapshot unread", "!L", "S", 1h, "!L", "S", Call::ReadData},
         {"newer but damaged snapshot", "L", "!S", -1h, "L", "L"},
+        {"new device, damaged snapshot", none, "!S", 0h, "!S", "!S"},
+        {"both damaged", "!L", "!S", -1h, "!L", "!S"},
+        {"newer, partly readable file", "?L", "S", 1h, "?L", "?L"},
+        {"newer, partly readable snapshot", "L", "?S", -1h, "?S", "?S"},
+        {"partly readable file, newer damaged snapshot", "?L", "!S", -1h, "?L", "?L"},
+        {"damaged file, older partly readable snapshot", "!L", "?S", 1h, "?S", "?S", Call::None, Fault::Fails, "!L"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.What);
@@ -139,6 +149,59 @@ TEST_F(CloudSave, EveryWayThatALoadCanEnd) {
         EXPECT_EQ(TextOf(setAsideFile), row.SetAside);
         TestLog::Take("cannot be read");
     }
+}
+
+TEST_F(CloudSave, AFileNotKnownToHaveGoneUpWinsAtTheNextStartWhateverTheServiceClockSays) {
+    struct Row {
+        const char* What;
+        Call Troubled;
+        Fault Trouble;
+        bool FileWins;
+    };
+    const Row rows[] = {
+        {"the upload went through", Call::None, Fault::Fails, false},
+        {"the open failed", Call::Open, Fault::Fails, true},
+        {"the commit failed", Call::Commit, Fault::Fails, true},
+        {"the commit was not answered in time", Call::Commit, Fault::Silent, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.What);
+        service->Troubled = row.Troubled;
+        service->Trouble = row.Trouble;
+        Finish(cloud.SaveAsync("user.json", "mine"));
+        TestLog::Take("Cloud upload failed");
+        Put(snapshotFile, "theirs", -1h);
+
+        service->Troubled = Call::None;
+        GooglePlaySaveStrategy nextStart(service, &Judge);
+        Finish(LoadInto(&nextStart));
+        EXPECT_EQ(loaded, row.FileWins ? "mine" : "theirs");
+        EXPECT_EQ(TextOf(snapshotFile), loaded);
+
+        // Once it has gone up, a newer snapshot wins again.
+        Put(snapshotFile, "later", -2h);
+        Finish(LoadInto(&nextStart));
+        EXPECT_EQ(loaded, "later");
+    }
+}
+
+TEST_F(CloudSave, TheCommitOfAnOlderTextWhileANewerWaitsLeavesTheFileToGoUp) {
+    service->Troubled = Call::Commit;
+    service->Trouble = Fault::Late;
+    service->Lateness = 1;
+    auto killed = std::make_unique<GooglePlaySaveStrategy>(service, &Judge);
+    killed->Save("user.json", "older");
+    Step();
+    killed->Save("user.json", "newer");
+    StepSeconds(1.5);
+    ASSERT_EQ(TextOf(snapshotFile), "older");
+    killed.reset();
+
+    service->Troubled = Call::None;
+    GooglePlaySaveStrategy nextStart(service, &Judge);
+    Finish(LoadInto(&nextStart));
+    EXPECT_EQ(loaded, "newer");
+    EXPECT_EQ(TextOf(snapshotFile), "newer");
 }
 
 TEST_F(CloudSave, HoweverAnUploadEndsTheSaveSucceedsAndOnlyAFailedCommitIsLogged) {

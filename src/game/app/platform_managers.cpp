@@ -41,7 +41,7 @@ Task<> AndroidPlatformManager::Bootstrap() {
     _isAuthenticated = *answer == ServiceStatus::Success;
 
     if (_isAuthenticated) {
-        _saveStrategy = std::make_shared<GooglePlaySaveStrategy>(&Service().SavedGames(), &SaveManager::CheckRecord);
+        _saveStrategy = std::make_shared<GooglePlaySaveStrategy>(&Service().SavedGames(), &SaveManager::JudgeRecord);
         if (achievementsTable) _achievements.emplace(achievementsTable, Service());
     } else {
         Log::Info("[Android] Google Play auth failed, using local-only save");

@@ -25,20 +25,22 @@ Task<bool> Arrival(std::shared_ptr<Answer<Value>> answer) {
 
 } // namespace
 
-GooglePlaySaveStrategy::GooglePlaySaveStrategy(ISavedGameClient* client, RecordCheck checkRecord)
-    : _client(client), _checkRecord(std::move(checkRecord)), _local(nullptr, LocalBackupPath) {}
+GooglePlaySaveStrategy::GooglePlaySaveStrategy(ISavedGameClient* client, RecordJudge judgeRecord)
+    : _client(client), _judgeRecord(std::move(judgeRecord)), _local(nullptr, LocalBackupPath) {}
 
 std::string GooglePlaySaveStrategy::SnapshotName(const std::string& fileName) {
     return SnapshotPrefix + std::filesystem::path(fileName).stem().string();
 }
 
 void GooglePlaySaveStrategy::Save(std::string fileName, std::string jsonData) {
-    _local.Save(fileName, jsonData);
-    if (_client) QueueUpload(fileName, std::move(jsonData));
+    if (!_client) return _local.Save(std::move(fileName), std::move(jsonData));
+    _local.SaveMarked(fileName, jsonData, UnsentMark);
+    QueueUpload(fileName, std::move(jsonData));
 }
 
 Task<> GooglePlaySaveStrategy::SaveAsync(std::string fileName, std::string jsonData) {
-    const Task<> localWrite = _local.SaveAsync(fileName, jsonData);
+    const Task<> localWrite =
+        _client ? _local.SaveMarkedAsync(fileName, jsonData, UnsentMark) : _local.SaveAsync(fileName, jsonData);
     // It takes its place in line now: a Save made while the file is being written must reach the cloud after it.
     const Task<> upload = _client ? QueueUpload(fileName, jsonData, localWrite) : localWrite;
     co_await localWrite;
@@ -86,19 +88,19 @@ Task<SavedText> GooglePlaySaveStrategy::ReadDataAsync(SnapshotMetadata snapshot)
     co_return answer->Result;
 }
 
-Task<> GooglePlaySaveStrategy::CommitAsync(SnapshotMetadata snapshot, std::string bytes) {
+Task<bool> GooglePlaySaveStrategy::CommitAsync(SnapshotMetadata snapshot, std::string bytes) {
     const auto answer = std::make_shared<Answer<bool>>();
     _client->CommitUpdate(snapshot, {}, bytes, [answer](ServiceStatus status) { answer->Fill(status, true); });
     co_await Arrival(answer);
     if (answer->Status && !answer->Result) {
         throw std::runtime_error(fmt::format("CommitUpdate failed: {}", NameOf(*answer->Status)));
     }
+    co_return answer->Result.has_value();
 }
 
 Task<> GooglePlaySaveStrategy::QueueUpload(const std::string& fileName, std::string jsonData, Task<> localWrite) {
-    const std::string name = SnapshotName(fileName);
-    Task<>& last = _uploadLocks[name];
-    last = UploadToCloudAsync(fileName, std::move(jsonData), last, std::move(localWrite), ++_uploadsQueued[name]);
+    Task<>& last = _uploadLocks[SnapshotName(fileName)];
+    last = UploadToCloudAsync(fileName, std::move(jsonData), last, std::move(localWrite), ++TurnOf(fileName));
     return last;
 }
 
@@ -108,10 +110,12 @@ Task<> GooglePlaySaveStrategy::UploadToCloudAsync(std::string fileName, std::str
     while (previous.IsRunning() || localWrite.IsRunning()) co_await NextFrame();
     if (localWrite.HasFailed()) co_return;
     // Every change of a level asks for a save: behind a slow upload they would otherwise queue up without end.
-    if (waitsForAnother && turn != _uploadsQueued[SnapshotName(fileName)]) co_return;
+    if (waitsForAnother && turn != TurnOf(fileName)) co_return;
     try {
         const std::optional<SnapshotMetadata> snapshot = co_await OpenSnapshotAsync(SnapshotName(fileName));
-        if (snapshot) co_await CommitAsync(*snapshot, jsonData);
+        if (!snapshot) co_return;
+        const bool stored = co_await CommitAsync(*snapshot, jsonData);
+        if (stored) NoteStored(fileName, turn);
     } catch (const std::exception& failure) {
         Log::Warning("[cloud save] Cloud upload failed for {}: {}", fileName, failure.what());
     }
@@ -127,78 +131,72 @@ Task<> GooglePlaySaveStrategy::DeleteFromCloudAsync(std::string fileName) {
 }
 
 Task<SavedText> GooglePlaySaveStrategy::Reconcile(std::string fileName) {
+    const int turn = TurnOf(fileName);
     const std::optional<SnapshotMetadata> snapshot = co_await OpenSnapshotAsync(SnapshotName(fileName));
     if (!snapshot) co_return std::nullopt;
 
-    if (_local.LastWriteTime(fileName) > snapshot->LastModifiedTimestamp) {
-        const auto [localText, localProblem] = co_await ReadLocalAsync(fileName);
-        if (localProblem || (localText && !localText->empty())) {
-            if (!localProblem) {
-                co_await CommitAsync(*snapshot, *localText);
-                co_return localText;
-            }
-            // A damaged file is never spread; a snapshot that reads takes its place.
-            const SavedText cloudText = co_await ReadDataAsync(*snapshot);
-            if (!cloudText || cloudText->empty() || ProblemOf(fileName, *cloudText)) co_return localText;
-            Log::Warning("[cloud save] {} cannot be read, so it is kept aside and its snapshot takes its place: {}",
-                         fileName, *localProblem);
-            _local.SetAside(fileName);
-            co_await _local.SaveAsync(fileName, *cloudText);
-            co_return cloudText;
-        }
+    const LocalCopy local = co_await ReadLocalAsync(fileName);
+    // An upload that was under way at the end may have gone through later than the file's last write: the
+    // service's clock cannot tell which holds the player's latest, the mark can.
+    if (local.Reads() && (local.Unsent || local.Written > snapshot->LastModifiedTimestamp)) {
+        co_return co_await SendLocal(fileName, *snapshot, *local.Text, turn);
     }
 
     const SavedText cloudText = co_await ReadDataAsync(*snapshot);
     if (!cloudText || cloudText->empty()) co_return std::nullopt;
-    if (const std::optional<std::string> cloudProblem = ProblemOf(fileName, *cloudText)) {
-        // A damaged snapshot never replaces a file that reads; that file goes up in its place.
-        const auto [localText, localProblem] = co_await ReadLocalAsync(fileName);
-        if (localText && !localText->empty() && !localProblem) {
-            Log::Warning("[cloud save] The snapshot of {} cannot be read, so the file takes its place: {}", fileName,
-                         *cloudProblem);
-            co_await CommitAsync(*snapshot, *localText);
-            co_return localText;
-        }
+    // A snapshot of which nothing can be read replaces no file that is there. Where there is none, it is written,
+    // so that the loader keeps it aside.
+    const Judgement cloud = Judge(fileName, *cloudText);
+    if (cloud.Verdict == Legibility::Unreadable && local.IsThere()) {
+        if (!local.Reads()) co_return std::nullopt;
+        Log::Warning("[cloud save] The snapshot of {} cannot be read, so the file takes its place: {}", fileName,
+                     cloud.Why);
+        co_return co_await SendLocal(fileName, *snapshot, *local.Text, turn);
     }
-    std::exception_ptr writeFailure;
-    try {
-        co_await _local.SaveAsync(fileName, *cloudText);
-    } catch (const std::exception&) {
-        writeFailure = std::current_exception();
-    }
-    if (writeFailure) {
-        // What takes no text may be something other than a file, such as a folder, in the file's place: that is
-        // kept aside for the snapshot. A file that reads stays, and the failure stands.
-        const auto [localText, localProblem] = co_await ReadLocalAsync(fileName);
-        if (!localProblem || localText) std::rethrow_exception(writeFailure);
+    if (local.IsThere() && !local.Reads()) {
         Log::Warning("[cloud save] {} cannot be read, so it is kept aside and its snapshot takes its place: {}",
-                     fileName, *localProblem);
+                     fileName, *local.Problem);
         _local.SetAside(fileName);
-        co_await _local.SaveAsync(fileName, *cloudText);
     }
+    co_await _local.Unmark(fileName, UnsentMark);
+    co_await _local.SaveAsync(fileName, *cloudText);
     co_return cloudText;
 }
 
-Task<GooglePlaySaveStrategy::LocalRead> GooglePlaySaveStrategy::ReadLocalAsync(std::string fileName) {
-    LocalRead read;
-    try {
-        read.Text = co_await _local.LoadAsync(fileName);
-    } catch (const std::exception& failure) {
-        // Such as a folder or a pipe in the file's place: it holds no record at all.
-        read.Problem = failure.what();
-        co_return read;
-    }
-    if (read.Text && !read.Text->empty()) read.Problem = ProblemOf(fileName, *read.Text);
-    co_return read;
+Task<SavedText> GooglePlaySaveStrategy::SendLocal(std::string fileName, SnapshotMetadata snapshot, std::string text,
+                                                  int turn) {
+    const bool stored = co_await CommitAsync(snapshot, text);
+    if (stored) NoteStored(fileName, turn);
+    co_return text;
 }
 
-std::optional<std::string> GooglePlaySaveStrategy::ProblemOf(const std::string& fileName,
-                                                             const std::string& text) const {
-    if (!_checkRecord) return std::nullopt;
+void GooglePlaySaveStrategy::NoteStored(const std::string& fileName, int turn) {
+    if (turn == TurnOf(fileName)) _local.Unmark(fileName, UnsentMark);
+}
+
+int& GooglePlaySaveStrategy::TurnOf(const std::string& fileName) {
+    return _uploadsQueued[SnapshotName(fileName)];
+}
+
+Task<GooglePlaySaveStrategy::LocalCopy> GooglePlaySaveStrategy::ReadLocalAsync(std::string fileName) {
+    LocalCopy local;
     try {
-        _checkRecord(fileName, text);
-        return std::nullopt;
+        local.Unsent = _local.IsMarked(fileName, UnsentMark);
+        local.Written = _local.LastWriteTime(fileName);
+        local.Text = co_await _local.LoadAsync(fileName);
     } catch (const std::exception& failure) {
-        return failure.what();
+        // Such as a folder, a pipe or a loop of links in the file's place: it holds no record at all.
+        local.Problem = failure.what();
+        co_return local;
     }
+    if (local.Text && !local.Text->empty()) {
+        if (const Judgement judgement = Judge(fileName, *local.Text); judgement.Verdict == Legibility::Unreadable) {
+            local.Problem = judgement.Why;
+        }
+    }
+    co_return local;
+}
+
+Judgement GooglePlaySaveStrategy::Judge(const std::string& fileName, const std::string& text) const {
+    return _judgeRecord ? _judgeRecord(fileName, text) : Judgement();
 }

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 
 #include "game/platform/game_service.h"
 #include "game/platform/platform_manager.h"
 #include "packages/save/file_save_strategy.h"
+#include "packages/save/save_service.h"
+
+using Brassweir::SaveSystem::Runtime::Judgement;
+using Brassweir::SaveSystem::Runtime::Legibility;
 
 /// Saves locally first, then mirrors the file to a snapshot of the game service. Only local failures reach
 /// the caller: without the cloud the game goes on as if there were none.
@@ -14,12 +19,14 @@ public:
     static constexpr const char* SnapshotPrefix = "marlowind_";
     static constexpr const char* LocalBackupPath = "save/Android";
     static constexpr int CloudTimeoutMs = 5000;
+    /// Marks a local file (NAME.unsent) from before it is written until its text is known to be in the snapshot.
+    static constexpr const char* UnsentMark = "unsent";
 
-    /// Throws, naming the file and the place, when the text does not read as the record of that file.
-    using RecordCheck = std::function<void(const std::string& fileName, const std::string& text)>;
+    /// How the loader reads the text as the record of that file.
+    using RecordJudge = std::function<Judgement(const std::string& fileName, const std::string& text)>;
 
-    /// Without a client it is local only. Without a check, every text that is not empty reads as its record.
-    explicit GooglePlaySaveStrategy(ISavedGameClient* client, RecordCheck checkRecord = {});
+    /// Without a client it is local only. Without a judge, every text that is not empty reads whole.
+    explicit GooglePlaySaveStrategy(ISavedGameClient* client, RecordJudge judgeRecord = {});
 
     static std::string SnapshotName(const std::string& fileName);
 
@@ -29,18 +36,20 @@ public:
     Task<> SaveAsync(std::string fileName, std::string jsonData) override;
     /// The local file only.
     SavedText Load(std::string fileName) override;
-    /// The newer of file and snapshot, which then replaces the other. With equal times the snapshot wins. One
-    /// that does not read as its record never replaces one that does: the other wins, and a file so replaced
-    /// is kept as NAME.corrupt.
+    /// A local file written since its last upload that went through wins, whatever the service's clock says;
+    /// otherwise the newer of file and snapshot, and with equal times the snapshot. The one that wins replaces
+    /// the other. A copy that cannot be read at all never wins over one of which anything can be read: a local one
+    /// so passed over is kept as NAME.corrupt.
     Task<SavedText> LoadAsync(std::string fileName) override;
     bool Delete(std::string fileName) override;
     void SetAside(std::string fileName) override;
 
 private:
-    /// Each gives up after CloudTimeoutMs. Then the first two answer none, and a commit counts as done.
+    /// Each gives up after CloudTimeoutMs. Then the first two answer none, and a commit answers that it is not
+    /// known to be stored, as a failure does not: that one throws.
     Task<std::optional<SnapshotMetadata>> OpenSnapshotAsync(std::string name);
     Task<SavedText> ReadDataAsync(SnapshotMetadata snapshot);
-    Task<> CommitAsync(SnapshotMetadata snapshot, std::string bytes);
+    Task<bool> CommitAsync(SnapshotMetadata snapshot, std::string bytes);
 
     /// Queues the upload behind the last one of that snapshot, and behind `localWrite` if there is one. One that
     /// had to wait for an earlier upload is dropped when a later one is queued meanwhile: that one carries newer
@@ -50,18 +59,31 @@ private:
     Task<> DeleteFromCloudAsync(std::string fileName);
     /// None leaves the answer to the local file.
     Task<SavedText> Reconcile(std::string fileName);
-    /// The local file's text, if any, and why it does not read as its record, if it does not: also when it
-    /// cannot be read at all, and then without a text.
-    struct LocalRead {
+
+    /// The local file as the reconcile sees it.
+    struct LocalCopy {
+        /// None also when it cannot be read as a file.
         SavedText Text;
+        /// Why nothing of it reads as its record, when something is there.
         std::optional<std::string> Problem;
+        bool Unsent = false;
+        std::chrono::system_clock::time_point Written;
+
+        /// An empty file counts as none.
+        bool IsThere() const { return Problem || (Text && !Text->empty()); }
+        bool Reads() const { return IsThere() && !Problem; }
     };
-    Task<LocalRead> ReadLocalAsync(std::string fileName);
-    /// Why the text does not read as the record of that file; none when it does.
-    std::optional<std::string> ProblemOf(const std::string& fileName, const std::string& text) const;
+    Task<LocalCopy> ReadLocalAsync(std::string fileName);
+    Judgement Judge(const std::string& fileName, const std::string& text) const;
+    /// Puts the local file's text in the snapshot, and answers it.
+    Task<SavedText> SendLocal(std::string fileName, SnapshotMetadata snapshot, std::string text, int turn);
+    /// The text of write `turn` of the file is in its snapshot: if no later write has come, nothing is unsent.
+    void NoteStored(const std::string& fileName, int turn);
+    /// The local writes of the file so far, each of which queued an upload.
+    int& TurnOf(const std::string& fileName);
 
     ISavedGameClient* _client;
-    RecordCheck _checkRecord;
+    RecordJudge _judgeRecord;
     Brassweir::SaveSystem::Runtime::Strategies::FileSaveStrategy _local;
     /// By snapshot name, the last upload in line, and how many have been queued.
     std::map<std::string, Task<>> _uploadLocks;

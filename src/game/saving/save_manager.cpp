@@ -30,11 +30,6 @@ int LevelCount(const CaseLibrary* library, int caseIndex) {
     return caseModel ? static_cast<int>(caseModel->levels.size()) : 0;
 }
 
-template <class Record>
-void ReadAs(const std::string& fileName, const std::string& text) {
-    [[maybe_unused]] const auto record = Data::Parse(text, fileName).As<Record>();
-}
-
 /// Waits for the task, and notes its failure if that is the first.
 Task<> Attempt(Task<> task, std::shared_ptr<std::exception_ptr> firstFailure) {
     try {
@@ -56,11 +51,13 @@ void SaveManager::OnDestroy() {
     if (Instance() == this) FlagSystem::Initialize();
 }
 
-void SaveManager::CheckRecord(const std::string& fileName, const std::string& text) {
-    if (fileName == SettingsFileName) return ReadAs<SettingsData>(fileName, text);
-    if (fileName == UserFileName) return ReadAs<::UserState>(fileName, text);
-    if (fileName == FlagFileName) return ReadAs<FlagStateModel>(fileName, text);
-    ReadAs<::SaveState>(fileName, text);
+Brassweir::SaveSystem::Runtime::Judgement SaveManager::JudgeRecord(const std::string& fileName,
+                                                                   const std::string& text) {
+    using Brassweir::SaveSystem::Runtime::SaveService;
+    if (fileName == SettingsFileName) return SaveService::Judge<SettingsData>(fileName, text);
+    if (fileName == UserFileName) return SaveService::Judge<::UserState>(fileName, text);
+    if (fileName == FlagFileName) return SaveService::Judge<FlagStateModel>(fileName, text);
+    return SaveService::Judge<::SaveState>(fileName, text);
 }
 
 BootstrapResult SaveManager::Result() const {

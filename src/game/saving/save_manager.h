@@ -29,8 +29,8 @@ public:
     /// where the newer file wins.
     static constexpr float QuitUploadSeconds = 2;
 
-    /// Throws, naming the file and the place, when the text does not read as the record that the file holds.
-    static void CheckRecord(const std::string& fileName, const std::string& text);
+    /// How loading reads the text as the record that the file holds: whole, in part, or not at all.
+    static Brassweir::SaveSystem::Runtime::Judgement JudgeRecord(const std::string& fileName, const std::string& text);
 
     BootstrapResult Result() const override;
     Task<> Bootstrap() override;

@@ -46,7 +46,8 @@ bool FileSaveStrategy::Delete(std::string fileName) {
 void FileSaveStrategy::SetAside(std::string fileName) {
     Background::Drain();
     const std::filesystem::path file = PathOf(fileName);
-    if (!std::filesystem::exists(file)) return;
+    // The path itself, which may be a link that leads nowhere or round in a loop.
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file))) return;
 
     // An earlier casualty may hold more progress than this one: it stays.
     const std::string first = file.string() + CORRUPT_SUFFIX;
@@ -62,6 +63,28 @@ std::chrono::system_clock::time_point FileSaveStrategy::LastWriteTime(const std:
     return std::chrono::file_clock::to_sys(std::filesystem::last_write_time(file));
 }
 
+Task<> FileSaveStrategy::SaveMarkedAsync(std::string fileName, std::string jsonData, std::string mark) {
+    return Background::Run([self = *this, fileName, jsonData, mark] { self.Write(fileName, jsonData, mark); });
+}
+
+void FileSaveStrategy::SaveMarked(std::string fileName, std::string jsonData, const std::string& mark) {
+    Background::Drain();
+    Write(fileName, jsonData, mark);
+}
+
+bool FileSaveStrategy::IsMarked(const std::string& fileName, const std::string& mark) const {
+    Background::Drain();
+    std::error_code unknown; // such as a loop of links in its place: no mark that can be seen
+    return std::filesystem::exists(MarkOf(fileName, mark), unknown);
+}
+
+Task<> FileSaveStrategy::Unmark(std::string fileName, std::string mark) {
+    return Background::Run([markFile = MarkOf(fileName, mark)] {
+        std::error_code ignored;
+        std::filesystem::remove(markFile, ignored);
+    });
+}
+
 std::filesystem::path FileSaveStrategy::PathOf(const std::string& fileName) const {
     if (!Files::IsPlainName(fileName)) {
         throw std::invalid_argument("\"" + fileName + "\" is not a plain file name.");
@@ -69,12 +92,20 @@ std::filesystem::path FileSaveStrategy::PathOf(const std::string& fileName) cons
     return _basePath / fileName;
 }
 
+std::filesystem::path FileSaveStrategy::MarkOf(const std::string& fileName, const std::string& mark) const {
+    return PathOf(fileName + "." + mark);
+}
+
 void FileSaveStrategy::EnsureDirectoryExists() const {
     std::filesystem::create_directories(_basePath);
 }
 
-void FileSaveStrategy::Write(const std::string& fileName, const std::string& jsonData) const {
+void FileSaveStrategy::Write(const std::string& fileName, const std::string& jsonData, const std::string& mark) const {
     EnsureDirectoryExists();
+    std::error_code unknown; // what cannot be examined is written over
+    if (!mark.empty() && !std::filesystem::exists(MarkOf(fileName, mark), unknown)) {
+        Files::Write(MarkOf(fileName, mark), "");
+    }
     Files::Write(PathOf(fileName), _serializer->Serialize(jsonData));
 }
 

@@ -23,13 +23,24 @@ public:
     bool Delete(std::string fileName) override;
     void SetAside(std::string fileName) override;
 
-    /// The earliest time there is for a file that does not exist.
+    /// The earliest time there is for a file that does not exist. Throws when the path cannot be examined.
     std::chrono::system_clock::time_point LastWriteTime(const std::string& fileName) const;
+
+    /// A mark is an empty file beside a saved one, NAME.MARK, that outlives the program: a note about the file,
+    /// such as that it has changed since it last reached a copy elsewhere. These write as SaveAsync and Save do,
+    /// and mark the file first, in the same job, so that a text so written is never there unmarked.
+    Task<> SaveMarkedAsync(std::string fileName, std::string jsonData, std::string mark);
+    void SaveMarked(std::string fileName, std::string jsonData, const std::string& mark);
+    bool IsMarked(const std::string& fileName, const std::string& mark) const;
+    /// Behind the jobs asked before it. A mark that cannot be removed stays.
+    Task<> Unmark(std::string fileName, std::string mark);
 
 private:
     std::filesystem::path PathOf(const std::string& fileName) const;
+    std::filesystem::path MarkOf(const std::string& fileName, const std::string& mark) const;
     void EnsureDirectoryExists() const;
-    void Write(const std::string& fileName, const std::string& jsonData) const;
+    /// Without a mark, marks nothing.
+    void Write(const std::string& fileName, const std::string& jsonData, const std::string& mark = {}) const;
     SavedText Read(const std::string& fileName) const;
 
     std::filesystem::path _basePath;

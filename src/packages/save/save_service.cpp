@@ -9,6 +9,12 @@ std::string SaveService::ToText(const nlohmann::ordered_json& json) {
     return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
+std::string SaveService::Listed(const std::vector<std::string>& parts) {
+    std::string listed;
+    for (const std::string& part : parts) listed += (listed.empty() ? "" : "; ") + part;
+    return listed;
+}
+
 Task<> SaveService::SaveTextAsync(std::string fileName, std::string text) {
     const Task<> save = _saveStrategy->SaveAsync(std::move(fileName), std::move(text));
     co_await save;

@@ -11,6 +11,15 @@
 
 namespace Brassweir::SaveSystem::Runtime {
 
+/// What a load makes of a saved text: all of its record, part of it (the rest takes its defaults), or nothing.
+enum class Legibility { Whole, Partly, Unreadable };
+
+/// How a saved text reads; for one that is not whole, what is left out or why nothing can be read.
+struct Judgement {
+    Legibility Verdict = Legibility::Whole;
+    std::string Why;
+};
+
 /// Turns records into JSON text for a storage strategy, and back. A record has `Read(const Data&)` and
 /// `ToJson()`. Failures reach the caller; a missing file is none.
 class SaveService : public Tracked {
@@ -57,8 +66,22 @@ public:
 
     void Delete(const std::string& fileName) { _saveStrategy->Delete(fileName); }
 
+    /// How a load with `dropped` would read the text as a T.
+    template <class T>
+    static Judgement Judge(const std::string& fileName, const std::string& text) {
+        std::vector<std::string> dropped;
+        try {
+            FromText<T>(text, fileName, &dropped);
+        } catch (const std::exception& failure) {
+            return {Legibility::Unreadable, failure.what()};
+        }
+        return dropped.empty() ? Judgement() : Judgement{Legibility::Partly, Listed(dropped)};
+    }
+
 private:
     static std::string ToText(const nlohmann::ordered_json& json);
+    /// "a; b; c"
+    static std::string Listed(const std::vector<std::string>& parts);
 
     template <class T>
     static std::optional<T> FromText(const SavedText& text, const std::string& fileName,

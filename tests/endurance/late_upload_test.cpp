@@ -1,0 +1,63 @@
+#include "endurance/sitting.h"
+#include "endurance/slow_game_service.h"
+#include "engine/core/content.h"
+#include "engine/core/files.h"
+#include "game/saving/save_manager.h"
+#include "support/engine_test.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The real game on Android, signed in to a SlowGameService.
+class LateUpload : public testing::Test {
+protected:
+    LateUpload() {
+        Files::Write(folder.Path() / "content/scenes/startup/android.json", R"({"name": "Platform", "components": {
+            "SlowGameService": {"folder": "game_service", "playerId": "local_player"},
+            "AndroidPlatformManager": {"achievementsTable": "achievements.json"}}})");
+        Content::SetOverlay(folder.Path() / "content");
+        Files::Write(folder.Path() / "data/save/Android/settings.json", R"({"CutscenesEnabled":false})");
+    }
+    ~LateUpload() override {
+        Content::SetOverlay({});
+        SlowGameService::Delay = 0;
+    }
+
+    std::unique_ptr<Sitting> Sit() const {
+        auto game = std::make_unique<Sitting>(folder.Path() / "data");
+        game->FirstScene = "startup_android";
+        game->Do("expect visible SelectPuzzleBtn");
+        return game;
+    }
+
+    TemporaryFolder folder;
+    fs::path file = folder.Path() / "data/save/Android/user.json";
+    fs::path snapshot = folder.Path() / "data/game_service/local_player/snapshots/marlowind_user";
+};
+
+TEST_F(LateUpload, ThatGoesThroughAfterTheLastWriteBeforeQuittingLosesToThatWriteAtTheNextStart) {
+    const auto game = Sit();
+    // Each call takes as long as quitting waits: the first upload's commit ends while the game quits, and the
+    // upload that quitting starts behind it cannot.
+    SlowGameService::Delay = SaveManager::QuitUploadSeconds;
+    SaveManager::Instance()->UserState().MaxCase = 1;
+    SaveManager::Instance()->SaveUser();
+    const std::string older = Files::Read(file);
+    game->StepSeconds(1.25 * SlowGameService::Delay);
+    ASSERT_FALSE(fs::exists(snapshot) && Files::Read(snapshot) == older) << "the upload went through too soon";
+
+    SaveManager::Instance()->UserState().MaxCase = 2;
+    game->Quit();
+    ASSERT_EQ(Files::Read(snapshot), older) << "the upload did not go through while the game quit";
+    ASSERT_NE(Files::Read(file), older);
+
+    SlowGameService::Delay = 0;
+    const auto again = Sit();
+    EXPECT_EQ(SaveManager::Instance()->UserState().MaxCase, 2);
+    again->Step(10);
+    EXPECT_EQ(Files::Read(snapshot), Files::Read(file));
+    again->Quit();
+}
+
+} // namespace
