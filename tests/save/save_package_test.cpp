@@ -4,7 +4,9 @@
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <csignal>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -103,6 +105,64 @@ TEST_F(SavePackage, APathThatIsNoRegularFileIsRefusedAtOnceAndCanBeSetAside) {
         files->SetAside(name);
         files->Save(name, "text");
         EXPECT_EQ(files->Load(name), "text");
+    }
+}
+
+/// Whether `action`, run in a process of its own, ends well within `seconds`.
+bool EndsWithin(double seconds, const std::function<void()>& action) {
+    const pid_t child = fork();
+    if (child == 0) {
+        try {
+            action();
+            _exit(0);
+        } catch (...) {
+            _exit(1);
+        }
+    }
+    int status = 0;
+    for (int waited = 0; waited < seconds * 100; ++waited) {
+        if (waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        usleep(10'000);
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return false;
+}
+
+TEST_F(SavePackage, WhatLiesAtTheTemporaryNameIsNeitherWaitedOnNorWrittenThrough) {
+    struct Row {
+        const char* Name;
+        std::function<void(const std::filesystem::path& temporary)> Make;
+        std::vector<std::string> Left = {"a"};
+    };
+    const std::filesystem::path elsewhere = folder.Path() / "elsewhere";
+    const Row rows[] = {
+        {"a pipe", [](const auto& temporary) { ASSERT_EQ(mkfifo(temporary.c_str(), 0600), 0); }},
+        {"a link to a file", [&](const auto& temporary) { std::filesystem::create_symlink(elsewhere, temporary); }},
+        {"a link to nothing",
+         [&](const auto& temporary) { std::filesystem::create_symlink(folder.Path() / "gone", temporary); }},
+        {"a folder",
+         [](const auto& temporary) { Files::Write(temporary / "inside", "kept"); },
+         {"a", "a.tmp", "a.tmp/inside"}},
+        {"a file left by a kill", [](const auto& temporary) { Files::Write(temporary, "half"); }},
+    };
+    for (const auto& [name, make, expectedLeft] : rows) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(saves);
+        std::filesystem::create_directories(saves);
+        Files::Write(elsewhere, "kept");
+        make(saves / "a.tmp");
+
+        EXPECT_TRUE(EndsWithin(2, [&] { Files::Write(saves / "a", "new"); }));
+        EXPECT_EQ(files->Load("a"), "new");
+        EXPECT_EQ(Files::Read(elsewhere), "kept");
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "gone"));
+        std::vector<std::string> left;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(saves)) {
+            left.push_back(std::filesystem::relative(entry.path(), saves).string());
+        }
+        std::ranges::sort(left);
+        EXPECT_EQ(left, expectedLeft);
     }
 }
 

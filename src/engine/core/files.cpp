@@ -17,6 +17,24 @@ using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
     throw std::system_error(error, std::generic_category(), std::string("Cannot ") + action + " " + file.string());
 }
 
+// O_EXCL makes a new file or fails: it never opens a pipe, which would hold the writer until someone reads, nor
+// writes through a link.
+int CreateNew(const std::string& path) {
+    return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+}
+
+/// Makes the temporary file for a write, `temporary` being its usual name. What lies there already, left by a
+/// kill or put there by someone else, is removed, unless it is a folder: then the name becomes another one beside
+/// it. Answers the descriptor, or -1 with errno set.
+int CreateTemporary(std::string& temporary) {
+    const int descriptor = CreateNew(temporary);
+    if (descriptor >= 0 || errno != EEXIST) return descriptor;
+    if (unlink(temporary.c_str()) == 0) return CreateNew(temporary);
+    if (errno != EISDIR && errno != EPERM) return -1;
+    temporary += ".XXXXXX";
+    return mkostemp(temporary.data(), O_CLOEXEC);
+}
+
 } // namespace
 
 std::string Files::Read(const std::filesystem::path& file) {
@@ -46,9 +64,16 @@ std::string Files::Read(const std::filesystem::path& file) {
 
 void Files::Write(const std::filesystem::path& file, std::string_view bytes) {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-    const std::string temporary = file.string() + ".tmp";
-    const File stream(std::fopen(temporary.c_str(), "wb"), std::fclose);
-    if (!stream) Fail("write", file);
+    std::string temporary = file.string() + ".tmp";
+    const int descriptor = CreateTemporary(temporary);
+    if (descriptor < 0) Fail("write", file);
+    const File stream(fdopen(descriptor, "wb"), std::fclose);
+    if (!stream) {
+        const int error = errno;
+        close(descriptor);
+        std::remove(temporary.c_str());
+        Fail("write", file, error);
+    }
 
     const bool written = (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream.get()) == 1) &&
                          std::fflush(stream.get()) == 0 && fsync(fileno(stream.get())) == 0 &&
