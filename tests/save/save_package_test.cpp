@@ -74,12 +74,13 @@ TEST_F(SavePackage, ANameThatWouldLeaveTheFolderIsRefused) {
     }
 }
 
-TEST_F(SavePackage, SettingAsideNeverReplacesAnEarlierCasualty) {
+TEST_F(SavePackage, SettingAsideKeepsTheFileAndNeverReplacesAnEarlierCasualty) {
     for (const char* text : {"first", "second"}) {
         files->Save("a", text);
         files->SetAside("a");
+        // Until what replaces it has been written, it is all there is of the record.
+        EXPECT_EQ(files->Load("a"), text);
     }
-    EXPECT_FALSE(files->Load("a"));
     EXPECT_EQ(files->Load("a.corrupt"), "first");
     EXPECT_EQ(files->Load("a.corrupt.2"), "second");
 }
@@ -105,6 +106,18 @@ TEST_F(SavePackage, APathThatIsNoRegularFileIsRefusedAtOnceAndCanBeSetAside) {
         files->SetAside(name);
         files->Save(name, "text");
         EXPECT_EQ(files->Load(name), "text");
+    }
+}
+
+TEST_F(SavePackage, ALinkThatLeadsNowhereIsMovedAside) {
+    std::filesystem::create_directories(saves);
+    std::filesystem::create_symlink("gone.json", saves / "dangling.json");
+    std::filesystem::create_symlink("loop.json", saves / "loop.json");
+    for (const char* name : {"dangling.json", "loop.json"}) {
+        SCOPED_TRACE(name);
+        files->SetAside(name);
+        EXPECT_TRUE(std::filesystem::is_symlink(saves / (name + std::string(".corrupt"))));
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(saves / name)));
     }
 }
 

@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <system_error>
+
 #include "engine/core/files.h"
 #include "engine/localization/localization.h"
 #include "game/puzzle/case_model.h"
@@ -22,7 +24,14 @@ struct RecordingStrategy : FileSaveStrategy {
         return FileSaveStrategy::SaveAsync(fileName, jsonData);
     }
 
+    /// Like a kill or a full disk as the file is written.
+    void Save(std::string fileName, std::string jsonData) override {
+        if (fileName == Refused) throw std::system_error(ENOSPC, std::generic_category(), "Cannot write " + fileName);
+        FileSaveStrategy::Save(fileName, jsonData);
+    }
+
     std::vector<std::string> Started;
+    std::string Refused;
 };
 
 class SaveManagerTest : public EngineTest {
@@ -250,6 +259,22 @@ TEST_F(SaveManagerTest, APartlyDamagedRecordKeepsWhatCanBeReadAndIsSetAsideWhole
         for (const std::string& part : damagedParts) EXPECT_THAT(lines[0], HasSubstr(part));
         TestLog::Take(file);
     }
+}
+
+TEST_F(SaveManagerTest, ADamagedFileStaysInPlaceUntilWhatWasReadOfItIsWrittenWhole) {
+    const std::string damaged = R"({"MaxCase":1,"MaxLevel":"2"})";
+    files->Save("user.json", damaged);
+    files->Refused = "user.json";
+    Start();
+    EXPECT_EQ(TestLog::Take("Cannot write user.json"), 1);
+    EXPECT_EQ(files->Load("user.json"), damaged);
+
+    files->Refused.clear();
+    Restart();
+    EXPECT_EQ(TestLog::Take("Part of user.json cannot be read"), 2);
+    EXPECT_EQ(saves->UserState().MaxCase, 1);
+    EXPECT_THAT(*files->Load("user.json"), HasSubstr(R"("MaxCase":1,"MaxLevel":0)"));
+    EXPECT_EQ(files->Load("user.json.corrupt"), damaged);
 }
 
 TEST_F(SaveManagerTest, SavingAllTriesEveryRecordAndReportsTheFirstFailure) {

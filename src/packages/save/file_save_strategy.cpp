@@ -1,6 +1,7 @@
 #include "packages/save/file_save_strategy.h"
 
 #include <stdexcept>
+#include <system_error>
 
 #include "engine/core/application.h"
 #include "engine/core/background.h"
@@ -8,6 +9,23 @@
 #include "engine/core/log.h"
 
 namespace Brassweir::SaveSystem::Runtime::Strategies {
+
+namespace {
+
+/// Whether anything is there, also a link that leads nowhere.
+bool IsThere(const std::filesystem::path& path) {
+    return std::filesystem::exists(std::filesystem::symlink_status(path));
+}
+
+SavedText ReadIfPossible(const std::filesystem::path& file) {
+    try {
+        return Files::Read(file);
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
 
 // The asynchronous operations queue on the one background thread, each with its own copy of the strategy.
 // The synchronous ones first let that queue run dry, so that nothing overtakes what was asked before it.
@@ -47,13 +65,19 @@ void FileSaveStrategy::SetAside(std::string fileName) {
     Background::Drain();
     const std::filesystem::path file = PathOf(fileName);
     // The path itself, which may be a link that leads nowhere or round in a loop.
-    if (!std::filesystem::exists(std::filesystem::symlink_status(file))) return;
+    if (!IsThere(file)) return;
 
     // An earlier casualty may hold more progress than this one: it stays.
     const std::string first = file.string() + CORRUPT_SUFFIX;
-    std::string target = first;
-    for (int number = 2; std::filesystem::exists(target); ++number) target = first + "." + std::to_string(number);
-    std::filesystem::rename(file, target);
+    std::filesystem::path target = first;
+    for (int number = 2; IsThere(target); ++number) target = first + "." + std::to_string(number);
+    // The file stays until what replaces it has been written whole, so that a kill in between loses nothing.
+    // What cannot be read, such as a folder, a pipe or a link to nothing, holds no record: it is moved.
+    if (const SavedText bytes = ReadIfPossible(file)) {
+        Files::Write(target, *bytes);
+    } else {
+        std::filesystem::rename(file, target);
+    }
 }
 
 std::chrono::system_clock::time_point FileSaveStrategy::LastWriteTime(const std::string& fileName) const {

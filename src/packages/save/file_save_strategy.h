@@ -21,6 +21,8 @@ public:
     Task<> SaveAsync(std::string fileName, std::string jsonData) override;
     Task<SavedText> LoadAsync(std::string fileName) override;
     bool Delete(std::string fileName) override;
+    /// Copies the file to NAME.corrupt, or NAME.corrupt.2 and on, and leaves it in place for what replaces it.
+    /// What cannot be read as a file, such as a folder or a pipe, is moved there instead.
     void SetAside(std::string fileName) override;
 
     /// The earliest time there is for a file that does not exist. Throws when the path cannot be examined.
