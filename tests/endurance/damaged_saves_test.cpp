@@ -93,37 +93,42 @@ TEST_P(UnreadableRecord, IsLoggedAndSetAsideAndCostsNoOther) {
 INSTANTIATE_TEST_SUITE_P(Damage, UnreadableRecord, testing::ValuesIn(DAMAGES),
                          [](const auto& each) { return each.param.Name; });
 
-TEST_F(SavedGame, AFieldOfTheWrongKindCostsThatFieldAlone) {
+TEST_F(SavedGame, AFieldThatCannotBeReadCostsThatFieldAlone) {
     const std::map<std::string, std::string> fields = {{"settings.json", "/MusicVolume"},
                                                        {"user.json", "/MaxLevel"},
                                                        {"flags.json", "/flags/0/Value"},
                                                        {"level_0_0.json", "/HintsLeft"}};
+    // As they stand in the text: of the wrong kind, too large for any number, not UTF-8.
+    const std::string damages[] = {R"("2")", "1e999", "\"\xFF\""};
     const auto without = [](const std::string& text, const std::string& field) {
         Json values = Json::parse(text).flatten();
         values.erase(field);
         return values;
     };
     for (const auto& [name, field] : fields) {
-        SCOPED_TRACE(name);
-        Records damaged = sound;
-        Json values = Json::parse(sound[name]).flatten();
-        ASSERT_TRUE(values.contains(field));
-        values[field] = "2";
-        damaged[name] = values.unflatten().dump();
-        WriteRecords(damaged);
+        for (const std::string& damage : damages) {
+            SCOPED_TRACE(name + " with " + damage);
+            Records damaged = sound;
+            Json values = Json::parse(sound[name]).flatten();
+            ASSERT_TRUE(values.contains(field));
+            values[field] = "@";
+            damaged[name] = values.unflatten().dump();
+            damaged[name].replace(damaged[name].find(R"("@")"), 3, damage);
+            WriteRecords(damaged);
 
-        const auto game = Sit();
-        game->Do("enter 1 1");
-        EXPECT_TRUE(game->GameLog.Take(name + " cannot be read"));
-        game->Quit();
+            const auto game = Sit();
+            game->Do("enter 1 1");
+            EXPECT_TRUE(game->GameLog.Take(name + " cannot be read"));
+            game->Quit();
 
-        EXPECT_EQ(Files::Read(saves / (name + ".corrupt")), damaged[name]);
-        const Records after = ReadRecords();
-        for (const auto& [each, text] : after) {
-            if (each == name) {
-                EXPECT_EQ(without(text, field), without(sound[each], field));
-            } else {
-                EXPECT_EQ(text, sound[each]) << each;
+            EXPECT_EQ(Files::Read(saves / (name + ".corrupt")), damaged[name]);
+            const Records after = ReadRecords();
+            for (const auto& [each, text] : after) {
+                if (each == name) {
+                    EXPECT_EQ(without(text, field), without(sound[each], field));
+                } else {
+                    EXPECT_EQ(text, sound[each]) << each;
+                }
             }
         }
     }

@@ -136,6 +136,76 @@ TEST_F(CoreTest, ABadAssetGivesOneErrorNamingTheFileAndThePlace) {
     }
 }
 
+struct Sample {
+    int Number = -1;
+    std::vector<int> Numbers;
+    std::string Text = "default";
+    int Last = -1;
+
+    void Read(const Data& data) {
+        data.Read("number", Number);
+        data.Read("numbers", Numbers);
+        data.Read("text", Text);
+        data.Read("last", Last);
+    }
+};
+
+TEST(SalvagingData, AValueThatNoTypeCanHoldIsOneUnreadableMember) {
+    struct Row {
+        std::string Text;
+        std::vector<std::string> Dropped;
+        std::vector<int> Numbers;
+    };
+    const std::string huge = "1" + std::string(400, '0');
+    const Row rows[] = {
+        {R"({"number": 1e999, "last": 2})", {"at /number: the number is too large to read"}},
+        {R"({"number": -1e999, "numbers": [1, )" + huge + R"(, 3], "last": 2})",
+         {"at /number: the number is too large to read", "at /numbers/1: the number is too large to read"},
+         {1, 3}},
+        {"{\"text\": \"a\xFF\\\"b\", \"numbers\": [\"\xC3\", 3], \"last\": 2}",
+         {"at /numbers/0: the text is not valid UTF-8", "at /text: the text is not valid UTF-8"},
+         {3}},
+        {"{\"te\xFFxt\\u00e9\": {\"number\": 1e999}, \"last\": 2}",
+         {"at /te\uFFFDxt\u00E9: its name is not valid UTF-8"}},
+    };
+    for (const auto& [text, dropped, numbers] : rows) {
+        SCOPED_TRACE(text);
+        const Data data = Data::ParseSalvaging(text, "record.json");
+        const auto sample = data.As<Sample>();
+        EXPECT_EQ(data.Dropped(), dropped);
+        EXPECT_EQ(sample.Number, -1);
+        EXPECT_EQ(sample.Numbers, numbers);
+        EXPECT_EQ(sample.Text, "default");
+        EXPECT_EQ(sample.Last, 2);
+        EXPECT_THROW(Data::Parse(text, "record.json"), DataError);
+    }
+}
+
+TEST(SalvagingData, TextThatIsNoJsonIsStillRefusedWhereItGoesWrong) {
+    // Past damaged tokens, what goes wrong is told at its place in the text.
+    const std::string damaged = "{\"text\": \"\xFF\xFF\", \"number\": 1e999,\n \"last\": }";
+    const std::string sound = "{\"text\": \"ab\", \"number\": 12345,\n \"last\": }";
+    EXPECT_THAT([&] { Data::ParseSalvaging(damaged, "record.json"); },
+                testing::ThrowsMessage<DataError>(testing::HasSubstr("record.json: parse error at line 2, column 10")));
+    EXPECT_THAT([&] { Data::Parse(sound, "record.json"); },
+                testing::ThrowsMessage<DataError>(testing::HasSubstr("record.json: parse error at line 2, column 10")));
+
+    std::string damagedThroughout = R"({"numbers": [)";
+    for (int each = 0; each < 101; ++each) damagedThroughout += "1e999,";
+    damagedThroughout.back() = ']';
+    const std::pair<std::string, const char*> rows[] = {
+        {"", "unexpected end of input"},
+        {"{\"text\": \"\xFF", "ill-formed UTF-8 byte"},
+        {"{\"text\": \"\xFF\n\"}", "ill-formed UTF-8 byte"},
+        {damagedThroughout + "}", "number overflow"},
+    };
+    for (const auto& [text, problem] : rows) {
+        EXPECT_THAT([&] { Data::ParseSalvaging(text, "record.json"); },
+                    testing::ThrowsMessage<DataError>(testing::HasSubstr(problem)))
+            << text;
+    }
+}
+
 TEST(Unicode, CountsCharactersAndSurvivesInvalidBytes) {
     EXPECT_EQ(Unicode::Truncate("añejo", 2), "añ");
     EXPECT_EQ(Unicode::ToLower("ÑANDÚ"), "ñandú");

@@ -4,7 +4,12 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
+#include <map>
+#include <optional>
+
+#include "engine/core/unicode.h"
 
 using nlohmann::ordered_json;
 
@@ -24,6 +29,213 @@ bool IsNestedTooDeeply(std::string_view text) {
         if (!inString) depth += (c == '[' || c == '{') - (c == ']' || c == '}');
     }
     return depth > DEEPEST_NESTING;
+}
+
+// Each damaged token costs one more reading of the whole text: past this many, the text counts as unreadable.
+constexpr std::size_t MOST_DAMAGED_TOKENS = 100;
+
+// A value that cannot be read stands in the document as a value of no JSON kind, which no reader takes. Its bytes
+// say why; its subtype, whether it is the name of its member that cannot be read.
+constexpr std::uint64_t UNREADABLE_VALUE = 1;
+constexpr std::uint64_t UNREADABLE_NAME = 2;
+
+/// A token that the grammar allows but no value can hold: a number too large for any number type, or a text
+/// that is not UTF-8.
+struct Damage {
+    std::size_t Start = 0;
+    std::size_t End = 0;
+    std::string Problem;
+    /// What can be shown of a text, should it be a member's name.
+    std::string Shown;
+};
+
+/// Why the parser stopped.
+struct ParseFailure {
+    std::size_t Position = 0;
+    std::string Token;
+    std::string Message;
+    int Id = 0;
+};
+
+/// Builds the document of a record's text while counting its tokens, values and names alike, in the order read.
+/// A token found damaged at an earlier reading stands as an unreadable value; when it is a member's name, so does
+/// that member's value.
+class SalvagingReader {
+public:
+    SalvagingReader(ordered_json& result, const std::map<std::size_t, Damage>& damaged)
+        : document(result, false), damaged(damaged) {}
+
+    bool null() {
+        return Value([&] { return document.null(); });
+    }
+    bool boolean(bool value) {
+        return Value([&] { return document.boolean(value); });
+    }
+    bool number_integer(ordered_json::number_integer_t value) {
+        return Value([&] { return document.number_integer(value); });
+    }
+    bool number_unsigned(ordered_json::number_unsigned_t value) {
+        return Value([&] { return document.number_unsigned(value); });
+    }
+    bool number_float(ordered_json::number_float_t value, const std::string& text) {
+        return Value([&] { return document.number_float(value, text); });
+    }
+    bool string(std::string& value) {
+        return Value([&] { return document.string(value); });
+    }
+    bool binary(ordered_json::binary_t& value) { return document.binary(value); }
+    bool key(std::string& name) {
+        const Damage* damage = NextToken();
+        if (skipped > 0) return true;
+        if (!damage) return document.key(name);
+        unreadableMember = true;
+        std::string shown = damage->Shown;
+        return document.key(shown);
+    }
+    bool start_object(std::size_t size) {
+        return Open([&] { return document.start_object(size); });
+    }
+    bool end_object() {
+        return Close([&] { return document.end_object(); });
+    }
+    bool start_array(std::size_t size) {
+        return Open([&] { return document.start_array(size); });
+    }
+    bool end_array() {
+        return Close([&] { return document.end_array(); });
+    }
+    bool parse_error(std::size_t position, const std::string& token, const ordered_json::exception& failure) {
+        Failure = {position, token, failure.what(), failure.id};
+        return false;
+    }
+
+    ParseFailure Failure;
+    /// The tokens read so far; the next one is the one the parser may have stopped at.
+    std::size_t Tokens() const { return tokens; }
+
+private:
+    const Damage* NextToken() {
+        const auto damage = damaged.find(tokens++);
+        return damage == damaged.end() ? nullptr : &damage->second;
+    }
+
+    template <class Forward>
+    bool Value(Forward forward) {
+        const Damage* damage = NextToken();
+        if (skipped > 0) return true;
+        if (unreadableMember) return UnreadableMember();
+        return damage ? StandIn(damage->Problem, UNREADABLE_VALUE) : forward();
+    }
+
+    template <class Forward>
+    bool Open(Forward forward) {
+        if (skipped > 0) {
+            ++skipped;
+            return true;
+        }
+        if (!unreadableMember) return forward();
+        skipped = 1;
+        return UnreadableMember();
+    }
+
+    template <class Forward>
+    bool Close(Forward forward) {
+        if (skipped == 0) return forward();
+        --skipped;
+        return true;
+    }
+
+    bool UnreadableMember() {
+        unreadableMember = false;
+        return StandIn("its name is not valid UTF-8", UNREADABLE_NAME);
+    }
+
+    bool StandIn(std::string_view problem, std::uint64_t kind) {
+        ordered_json::binary_t value(std::vector<std::uint8_t>(problem.begin(), problem.end()), kind);
+        return document.binary(value);
+    }
+
+    nlohmann::detail::json_sax_dom_parser<ordered_json> document;
+    const std::map<std::size_t, Damage>& damaged;
+    std::size_t tokens = 0;
+    bool unreadableMember = false;
+    /// The depth inside an unreadable member's value, whose parts are left out.
+    int skipped = 0;
+};
+
+/// The token that the parser stopped at, when it is damaged rather than out of place.
+std::optional<Damage> DamageAt(std::string_view text, const ParseFailure& failure) {
+    const auto& [position, token, message, id] = failure;
+    // Each byte of the token, which reaches the place where the parser stopped, is in it as it stands in the text,
+    // except for a control character, which no such token holds. At the end of the text the place is past it.
+    if (position > text.size() || token.size() > position ||
+        text.substr(position - token.size(), token.size()) != token) {
+        return std::nullopt;
+    }
+    const std::size_t start = position - token.size();
+    if (id == 406) return Damage{start, position, "the number is too large to read", ""};
+    if (id != 101 || !token.starts_with('"') || message.find("ill-formed UTF-8 byte") == message.npos) {
+        return std::nullopt;
+    }
+    // The parser stops at the byte that breaks the text; the text goes on to its closing quote.
+    for (std::size_t end = position - 1; end < text.size(); ++end) {
+        if (text[end] == '\\') {
+            ++end;
+        } else if (static_cast<unsigned char>(text[end]) < 0x20) {
+            return std::nullopt;
+        } else if (text[end] == '"') {
+            const std::string shown = Unicode::Sanitize(text.substr(start + 1, end - start - 1));
+            const auto decoded = ordered_json::parse('"' + shown + '"', nullptr, false);
+            return Damage{start, end + 1, "the text is not valid UTF-8",
+                          decoded.is_string() ? decoded.get<std::string>() : shown};
+        }
+    }
+    return std::nullopt;
+}
+
+std::string ProblemOf(const ordered_json& unreadable) {
+    const ordered_json::binary_t& problem = unreadable.get_binary();
+    return {problem.begin(), problem.end()};
+}
+
+/// Notes each member whose name cannot be read, which no reader would ask for.
+void NoteUnreadableNames(const ordered_json& value, const std::string& place, std::vector<std::string>& dropped) {
+    if (value.is_binary() && value.get_binary().subtype() == UNREADABLE_NAME) {
+        dropped.push_back(fmt::format("at {}: {}", place, ProblemOf(value)));
+    } else if (value.is_object()) {
+        for (auto member = value.begin(); member != value.end(); ++member) {
+            NoteUnreadableNames(*member, fmt::format("{}/{:.100}", place, member.key()), dropped);
+        }
+    } else if (value.is_array()) {
+        for (std::size_t index = 0; index < value.size(); ++index) {
+            NoteUnreadableNames(value[index], fmt::format("{}/{}", place, index), dropped);
+        }
+    }
+}
+
+/// "[json.exception.NAME] what went wrong": what went wrong.
+std::string_view Problem(std::string_view message) {
+    return message.substr(message.find(' ') + 1);
+}
+
+/// The document of a saved record, in which each damaged token stands as an unreadable value. Throws DataError
+/// for text that is no JSON.
+ordered_json ReadSalvaging(std::string_view text, const std::string& file) {
+    std::string mended(text);
+    std::map<std::size_t, Damage> damaged;
+    for (;;) {
+        ordered_json json;
+        SalvagingReader reader(json, damaged);
+        if (ordered_json::sax_parse(mended, &reader)) return json;
+        const std::optional<Damage> damage = DamageAt(mended, reader.Failure);
+        if (!damage || damaged.size() == MOST_DAMAGED_TOKENS) {
+            throw DataError(fmt::format("{}: {}", file, Problem(reader.Failure.Message)));
+        }
+        // As many bytes as before, so that a later error is told at its own line and column.
+        const std::size_t length = damage->End - damage->Start;
+        mended.replace(damage->Start, length, "\"\"" + std::string(length - 2, ' '));
+        damaged.emplace(reader.Tokens(), *damage);
+    }
 }
 
 std::vector<float> ReadNumbers(const Data& data, std::size_t least, std::size_t most) {
@@ -68,11 +280,12 @@ Data Data::ParseDocument(std::string_view text, std::string file, bool salvaging
                                     file, line, column));
     }
     try {
-        const auto document = std::make_shared<const Document>(file, ordered_json::parse(text), salvaging);
+        auto json = salvaging ? ReadSalvaging(text, file) : ordered_json::parse(text);
+        const auto document = std::make_shared<const Document>(file, std::move(json), salvaging);
+        if (salvaging) NoteUnreadableNames(document->json, "", document->dropped);
         return {document, &document->json, ""};
     } catch (const ordered_json::exception& failure) {
-        const std::string_view message = failure.what(); // "[json.exception.NAME] what went wrong"
-        throw DataError(fmt::format("{}: {}", file, message.substr(message.find(' ') + 1)));
+        throw DataError(fmt::format("{}: {}", file, Problem(failure.what())));
     }
 }
 
@@ -139,7 +352,10 @@ Data Data::Child(const ordered_json* child, std::string childPlace) const {
 }
 
 void Data::Fail(std::string_view problem) const {
-    throw DataError(fmt::format("{}: at {}: {}", File(), place.empty() ? "/" : place, problem));
+    // An unreadable value of a salvaging reading fails every reader, for its own reason.
+    const std::string unreadable = Json().is_binary() ? ProblemOf(Json()) : "";
+    throw DataError(
+        fmt::format("{}: at {}: {}", File(), place.empty() ? "/" : place, unreadable.empty() ? problem : unreadable));
 }
 
 bool Data::Salvaging() const {
