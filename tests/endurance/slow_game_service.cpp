@@ -1,5 +1,7 @@
 #include "endurance/slow_game_service.h"
 
+#include <thread>
+
 #include "engine/scene/component_registry.h"
 
 REGISTER_COMPONENT(SlowGameService);
@@ -18,7 +20,17 @@ void SlowGameService::CommitUpdate(SnapshotMetadata snapshot, SnapshotMetadataUp
     Later([=, this] { FolderGameService::CommitUpdate(snapshot, update, bytes, callback); });
 }
 
+Task<> SlowGameService::Serve(Job job, std::function<void(ServiceStatus)> answer) {
+    if (Blocks && Delay > 0) {
+        job = [job, delay = std::chrono::duration<float>(Delay)](const std::filesystem::path& account) {
+            std::this_thread::sleep_for(delay);
+            job(account);
+        };
+    }
+    return FolderGameService::Serve(std::move(job), std::move(answer));
+}
+
 Task<> SlowGameService::Later(std::function<void()> call) {
-    if (Delay > 0) co_await RealSeconds(Delay);
+    if (Delay > 0 && !Blocks) co_await RealSeconds(Delay);
     call();
 }

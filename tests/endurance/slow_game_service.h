@@ -6,12 +6,18 @@
 class SlowGameService : public FolderGameService {
 public:
     static inline float Delay = 0;
+    /// Spends the Delay inside the service's work instead, as a service whose calls block does: every call
+    /// holds up the thread that serves them.
+    static inline bool Blocks = false;
 
     void OpenWithAutomaticConflictResolution(std::string name, DataSource source, ConflictResolution resolution,
                                              OpenCallback callback) override;
     void ReadBinaryData(SnapshotMetadata snapshot, ReadCallback callback) override;
     void CommitUpdate(SnapshotMetadata snapshot, SnapshotMetadataUpdate update, std::string bytes,
                       CommitCallback callback) override;
+
+protected:
+    Task<> Serve(Job job, std::function<void(ServiceStatus)> answer) override;
 
 private:
     Task<> Later(std::function<void()> call);

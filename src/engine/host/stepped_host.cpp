@@ -1,5 +1,8 @@
 #include "engine/host/stepped_host.h"
 
+#include <thread>
+#include <utility>
+
 #include "engine/core/background.h"
 #include "engine/core/clock.h"
 #include "engine/host/sdl_window.h"
@@ -8,8 +11,15 @@ SteppedHost::SteppedHost() = default;
 SteppedHost::~SteppedHost() = default;
 
 double SteppedHost::WaitForNextFrame() {
-    Background::Drain(); // file work always takes exactly one frame
-    return FrameSeconds;
+    using Clock = std::chrono::steady_clock;
+    if (!RealClock) {
+        Background::Drain(); // file work always takes exactly one frame
+        frameStart = Clock::now();
+        return FrameSeconds;
+    }
+    std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(FrameSeconds));
+    const Clock::time_point before = std::exchange(frameStart, Clock::now());
+    return std::chrono::duration<double>(frameStart - before).count();
 }
 
 bool SteppedHost::IsWatched() const {

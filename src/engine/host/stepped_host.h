@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@ class SdlWindow;
 class SteppedHost : public Host {
 public:
     double FrameSeconds = 1.0 / 60;
+    /// Frames come no more often than every FrameSeconds and take the time that they really take, and work in
+    /// the background is not finished for them: for what a slow machine or service does to the player.
+    bool RealClock = false;
     /// Drawing is half of a frame's work, and changes nothing: a long test need not do it each time.
     int FramesPerDrawing = 1;
     std::uint32_t Seed = 1;
@@ -64,6 +68,7 @@ private:
 
     bool IsWatched() const override;
 
+    std::chrono::steady_clock::time_point frameStart = std::chrono::steady_clock::now();
     /// None until the first screenshot: most tests need no graphics driver, and decode no picture.
     std::unique_ptr<SdlWindow> offscreen;
 };

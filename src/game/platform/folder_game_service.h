@@ -35,11 +35,13 @@ public:
     /// A folder has no screen of its own: this lists the unlocked achievements in the log.
     void ShowAchievementsUI() override;
 
-private:
+protected:
     using Job = std::function<void(const std::filesystem::path& account)>;
 
     /// Runs `job` in the background, then tells `answer` how that went.
-    Task<> Serve(Job job, std::function<void(ServiceStatus)> answer);
+    virtual Task<> Serve(Job job, std::function<void(ServiceStatus)> answer);
+
+private:
     Task<> SignIn(std::function<void(ServiceStatus)> answer);
 
     std::filesystem::path root;
