@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "endurance/sitting.h"
 #include "endurance/slow_game_service.h"
 #include "engine/core/clock.h"
@@ -11,8 +13,13 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 using Records = std::map<std::string, std::string>;
+using Clock = std::chrono::steady_clock;
 
 const char* const RECORDS[] = {"settings.json", "user.json", "flags.json", "level_0_0.json"};
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
 
 /// The real game on Android, signed in to a SlowGameService.
 class SlowService : public testing::Test {
@@ -22,17 +29,30 @@ protected:
             "SlowGameService": {"folder": "game_service", "playerId": "local_player"},
             "AndroidPlatformManager": {"achievementsTable": "achievements.json"}}})");
         Content::SetOverlay(folder.Path() / "content");
-        Files::Write(saves / "settings.json", R"({"CutscenesEnabled":false})");
     }
     ~SlowService() override {
         Content::SetOverlay({});
         SlowGameService::Delay = 0;
+        SlowGameService::Blocks = false;
     }
 
-    std::unique_ptr<Sitting> Sit() const {
-        auto game = std::make_unique<Sitting>(folder.Path() / "data");
+    /// Each sitting of a test that plays several has a folder of its own.
+    std::unique_ptr<Sitting> Sit(const std::string& data = "data") {
+        SlowGameService::Delay = 0;
+        SlowGameService::Blocks = false;
+        saves = folder.Path() / data / "save/Android";
+        if (!fs::exists(saves / "settings.json"))
+            Files::Write(saves / "settings.json", R"({"CutscenesEnabled":false})");
+        auto game = std::make_unique<Sitting>(folder.Path() / data);
         game->FirstScene = "startup_android";
         return game;
+    }
+
+    /// From now on the game runs on the real clock, and the service answers as late as that.
+    static void SlowDown(Sitting& game, float delay, bool blocks = false) {
+        SlowGameService::Delay = delay;
+        SlowGameService::Blocks = blocks;
+        game.Machine.RealClock = true;
     }
 
     void RemoveRecords() const {
@@ -78,6 +98,30 @@ TEST_F(SlowService, NeitherHoldsUpTheLocalSavesNorQuitting) {
         EXPECT_EQ(Files::Read(snapshot), saved.at(name + ".json"s)) << name;
     }
     again->Quit();
+}
+
+TEST_F(SlowService, AServiceThatBlocksHoldsUpNeitherALocalSaveNorTheFrames) {
+    const auto game = Sit();
+    game->Do("enter 1 1; explore 3");
+    SlowDown(*game, 3, true);
+    game->Do("window background"); // every record goes up, one service call after another
+    game->Step(10);
+    RemoveRecords();
+
+    const Clock::time_point start = Clock::now();
+    SaveManager::Instance()->SaveUser();
+    EXPECT_LT(SecondsSince(start), 0.2);
+    EXPECT_TRUE(fs::exists(saves / "user.json"));
+
+    SaveManager::Instance()->RequestSaveLevel();
+    float longestFrame = 0;
+    while (SecondsSince(start) < 1.5) {
+        game->Step();
+        longestFrame = std::max(longestFrame, Time::RealDelta());
+    }
+    EXPECT_LT(longestFrame, 0.2);
+    EXPECT_TRUE(fs::exists(saves / "level_0_0.json"));
+    game->Quit();
 }
 
 } // namespace

@@ -5,57 +5,105 @@
 #include <future>
 #include <mutex>
 #include <thread>
+#include <vector>
 
-namespace {
-
-class Worker {
-public:
-    std::future<void> Enqueue(std::function<void()> job) {
-        const std::scoped_lock lock(mutex);
-        changed.notify_all();
-        return jobs.emplace_back(std::move(job)).get_future();
-    }
+struct Worker::Line {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<std::packaged_task<void()>> jobs;
+    bool busy = false;
+    bool ending = false;
 
     void Drain() {
         std::unique_lock lock(mutex);
-        changed.wait(lock, [this] { return jobs.empty(); });
+        changed.wait(lock, [this] { return jobs.empty() && !busy; });
     }
 
-private:
-    // Once asked to stop it still finishes the queue: a save that was handed in gets written.
-    void Work(const std::stop_token& stop) {
+    void Work() {
         std::unique_lock lock(mutex);
-        while (changed.wait(lock, stop, [this] { return !jobs.empty(); })) {
-            std::packaged_task<void()>& job = jobs.front();
+        while (true) {
+            changed.wait(lock, [this] { return !jobs.empty() || ending; });
+            if (jobs.empty()) return;
+            std::packaged_task<void()> job = std::move(jobs.front());
+            jobs.pop_front();
+            busy = true;
             lock.unlock();
             job();
             lock.lock();
-            jobs.pop_front();
+            busy = false;
             changed.notify_all();
         }
     }
-
-    std::mutex mutex;
-    std::condition_variable_any changed;
-    std::deque<std::packaged_task<void()>> jobs;
-    std::jthread thread{[this](const std::stop_token& stop) { Work(stop); }};
 };
 
-Worker& TheWorker() {
-    static Worker worker;
-    return worker;
+struct Worker::Registry {
+    std::mutex mutex;
+    std::vector<std::shared_ptr<Line>> lines;
+};
+
+namespace {
+
+Task<> Done(std::future<void> done) {
+    do {
+        co_await NextFrame();
+    } while (done.wait_for(std::chrono::seconds(0)) != std::future_status::ready);
+    try {
+        done.get();
+    } catch (const std::future_error&) {
+        throw TaskCanceled(); // dropped by a worker that ended
+    }
 }
 
 } // namespace
 
-Task<> Background::Run(std::function<void()> job) {
-    std::future<void> done = TheWorker().Enqueue(std::move(job));
-    do {
-        co_await NextFrame();
-    } while (done.wait_for(std::chrono::seconds(0)) != std::future_status::ready);
-    done.get();
+Worker::Registry& Worker::Workers() {
+    static Registry registry;
+    return registry;
 }
 
-void Background::Drain() {
-    TheWorker().Drain();
+Worker::Worker(AtEnd atEnd) : atEnd(atEnd), line(std::make_shared<Line>()) {
+    // Detached, so that a job that never ends holds up nobody: the thread keeps what it needs alive itself.
+    std::thread([line = line] { line->Work(); }).detach();
+    Registry& registry = Workers();
+    const std::scoped_lock lock(registry.mutex);
+    registry.lines.push_back(line);
+}
+
+Worker::~Worker() {
+    {
+        Registry& registry = Workers();
+        const std::scoped_lock lock(registry.mutex);
+        std::erase(registry.lines, line);
+    }
+    std::unique_lock lock(line->mutex);
+    if (atEnd == AtEnd::Drop) line->jobs.clear();
+    line->ending = true;
+    line->changed.notify_all();
+    lock.unlock();
+    if (atEnd == AtEnd::Finish) line->Drain();
+}
+
+Task<> Worker::Run(std::function<void()> job) {
+    const std::scoped_lock lock(line->mutex);
+    line->changed.notify_all();
+    return Done(line->jobs.emplace_back(std::move(job)).get_future());
+}
+
+void Worker::Drain() {
+    line->Drain();
+}
+
+void Worker::DrainAll() {
+    std::vector<std::shared_ptr<Line>> lines;
+    {
+        Registry& registry = Workers();
+        const std::scoped_lock lock(registry.mutex);
+        lines = registry.lines;
+    }
+    for (const auto& line : lines) line->Drain();
+}
+
+Worker& Background::Files() {
+    static Worker files(Worker::AtEnd::Finish);
+    return files;
 }

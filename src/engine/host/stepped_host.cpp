@@ -13,7 +13,7 @@ SteppedHost::~SteppedHost() = default;
 double SteppedHost::WaitForNextFrame() {
     using Clock = std::chrono::steady_clock;
     if (!RealClock) {
-        Background::Drain(); // file work always takes exactly one frame
+        Worker::DrainAll(); // work in the background always takes exactly one frame
         frameStart = Clock::now();
         return FrameSeconds;
     }

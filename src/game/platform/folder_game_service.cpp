@@ -1,7 +1,6 @@
 #include "game/platform/folder_game_service.h"
 
 #include "engine/core/application.h"
-#include "engine/core/background.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/scene/component_registry.h"
@@ -36,7 +35,7 @@ void FolderGameService::Authenticate(std::function<void(ServiceStatus)> callback
 }
 
 Task<> FolderGameService::SignIn(std::function<void(ServiceStatus)> answer) {
-    const Task<> work = Background::Run([root = root, player = playerId] {
+    const Task<> work = worker.Run([root = root, player = playerId] {
         fs::create_directories(Entry(root, player) / SNAPSHOTS);
         fs::create_directories(Entry(root, player) / ACHIEVEMENTS);
     });
@@ -54,7 +53,7 @@ Task<> FolderGameService::Serve(Job job, std::function<void(ServiceStatus)> answ
         co_await NextFrame();
         co_return answer(ServiceStatus::NotSignedIn);
     }
-    const Task<> work = Background::Run(std::bind_front(job, root / playerId));
+    const Task<> work = worker.Run(std::bind_front(job, root / playerId));
     ServiceStatus status = ServiceStatus::Success;
     try {
         co_await work;

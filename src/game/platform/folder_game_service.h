@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/core/background.h"
 #include "engine/core/task.h"
 #include "engine/scene/component.h"
 #include "game/platform/game_service.h"
@@ -46,4 +47,6 @@ private:
 
     std::filesystem::path root;
     bool signedIn = false;
+    // Not the file worker: however long the service takes, the game's own files are written at once.
+    Worker worker{Worker::AtEnd::Drop};
 };

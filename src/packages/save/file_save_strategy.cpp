@@ -27,7 +27,7 @@ SavedText ReadIfPossible(const std::filesystem::path& file) {
 
 } // namespace
 
-// The asynchronous operations queue on the one background thread, each with its own copy of the strategy.
+// The asynchronous operations queue on the file worker, each with its own copy of the strategy.
 // The synchronous ones first let that queue run dry, so that nothing overtakes what was asked before it.
 
 FileSaveStrategy::FileSaveStrategy(std::shared_ptr<const Serializer::ISaveSerializer> serializer,
