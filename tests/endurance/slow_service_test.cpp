@@ -16,9 +16,19 @@ using Records = std::map<std::string, std::string>;
 using Clock = std::chrono::steady_clock;
 
 const char* const RECORDS[] = {"settings.json", "user.json", "flags.json", "level_0_0.json"};
+/// What a frame or two and the test's own steps may add to a bound.
+constexpr double LEEWAY = 0.5;
 
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+/// Presses the button through the screen's own handler, and answers when.
+Clock::time_point Press(Sitting& game, const std::string& button) {
+    const Playtest::Aim aim = game.Hands->Reach(Playtest::Target(button));
+    const Clock::time_point pressed = Clock::now();
+    aim.Subject->Send<ClickEvent>();
+    return pressed;
 }
 
 /// The real game on Android, signed in to a SlowGameService.
@@ -122,6 +132,22 @@ TEST_F(SlowService, AServiceThatBlocksHoldsUpNeitherALocalSaveNorTheFrames) {
     EXPECT_LT(longestFrame, 0.2);
     EXPECT_TRUE(fs::exists(saves / "level_0_0.json"));
     game->Quit();
+}
+
+TEST_F(SlowService, QuittingFromTheConfirmationWaitsForTheServiceOnceFromThePressToTheEnd) {
+    for (const bool blocks : {false, true}) {
+        SCOPED_TRACE(blocks ? "a service that blocks" : "a service that answers late");
+        const auto game = Sit(blocks ? "blocks" : "late");
+        game->Do("enter 1 1; explore 3; click PauseButton; click PauseView/QuitButton");
+        SlowDown(*game, 4, blocks);
+        RemoveRecords();
+
+        const Clock::time_point pressed = Press(*game, "ConfirmExitView/ConfirmBtn");
+        game->WaitUntil([&] { return game->Machine.IsQuitRequested(); }, "the game has not quit");
+        game->Quit();
+        EXPECT_LT(SecondsSince(pressed), SaveManager::QuitUploadSeconds + LEEWAY);
+        EXPECT_EQ(ReadRecords().size(), std::size(RECORDS));
+    }
 }
 
 } // namespace

@@ -68,6 +68,10 @@ public:
     static bool IsDebugBuild();
     static bool HasArgument(std::string_view argument);
     static void Quit() { Host().Quit(); }
+    /// As the game quits, the engine waits for the work that the quit notification starts, never past its own
+    /// bound, nor past this moment of the real clock (Time::RealNow). The earliest moment given holds.
+    static void LimitQuitWait(double realTime);
+    static double QuitWaitLimit();
 
     /// Called by the engine as it starts and ends.
     static void Attach(HostServices* host, std::vector<std::string> arguments);

@@ -1,5 +1,7 @@
 #include "engine/host/engine.h"
 
+#include <algorithm>
+
 #include "engine/core/assets.h"
 #include "engine/core/background.h"
 #include "engine/core/clock.h"
@@ -85,7 +87,7 @@ void Engine::Shutdown() {
     Scene::NotifyQuit();
     const auto endTask = Scheduler::NextId();
 
-    const double deadline = Time::RealNow() + LONGEST_QUIT_SECONDS;
+    const double deadline = std::min(Time::RealNow() + LONGEST_QUIT_SECONDS, Application::QuitWaitLimit());
     while (Scheduler::IsAnyRunning(firstTask, endTask) && Time::RealNow() < deadline) {
         Time::Advance(host.WaitForNextFrame());
         Scheduler::Run(TaskPhase::Routines);

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 
+#include "engine/core/application.h"
+#include "engine/core/background.h"
+#include "engine/core/clock.h"
 #include "engine/localization/localization.h"
 #include "engine/scene/component_registry.h"
 #include "game/platform/platform_manager.h"
@@ -200,14 +203,27 @@ Task<> SaveManager::SaveAllAsync() {
 }
 
 Task<> SaveManager::SaveBeforeQuitAsync() {
-    // The engine waits, up to a far longer bound, for every task that the quit notification starts at once.
-    // Begun a frame later, the saves and their uploads leave that wait to this task and its own bound.
-    co_await NextFrame();
+    // A quit from the exit confirmation comes here twice, from there and from the quit notification: the bound
+    // runs from the press. The engine is told it too, or its wait for the notification's work would be longer.
+    if (!quitDeadline) quitDeadline = Time::RealNow() + QuitUploadSeconds;
+    Application::LimitQuitWait(*quitDeadline);
     FlushPendingSaves();
     const Task<> all = SaveAllAsync();
-    const Task<bool> ended = UntilOrTimeout([all] { return !all.IsRunning(); }, QuitUploadSeconds);
-    co_await ended;
-    if (all.HasFailed()) Log::Error("Not every record could be saved before quitting: {}", all.Error());
+    try {
+        co_await AwaitWritten(all, *quitDeadline);
+    } catch (const TaskCanceled&) {
+        throw;
+    } catch (const std::exception& failure) {
+        Log::Error("Not every record could be saved before quitting: {}", failure.what());
+    }
+}
+
+Task<> SaveManager::AwaitWritten(Task<> save, double deadline) {
+    // The file worker does its jobs in order: once this one is done, so is the save's local write.
+    co_await Background::Run([] {});
+    const auto remaining = static_cast<float>(deadline - Time::RealNow());
+    const Task<bool> ended = UntilOrTimeout([save] { return !save.IsRunning(); }, remaining);
+    if (co_await ended) co_await save;
 }
 
 void SaveManager::RequestSaveLevel() {

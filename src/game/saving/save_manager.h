@@ -25,8 +25,8 @@ public:
     static constexpr const char* SettingsFileName = "settings.json";
     static constexpr const char* FlagFileName = "flags.json";
     static constexpr float SaveDebounceSeconds = 0.5f;
-    /// The longest that quitting waits for the cloud. What has not gone up by then goes up at the next start,
-    /// where the newer file wins.
+    /// The longest that quitting, from the press to the end, waits for the cloud. What has not gone up by then goes
+    /// up at the next start.
     static constexpr float QuitUploadSeconds = 2;
 
     /// How loading reads the text as the record that the file holds: whole, in part, or not at all.
@@ -62,7 +62,7 @@ public:
     /// for another's upload. Ends when all have, with the first failure, if any.
     Task<> SaveAllAsync();
     /// For a game that is quitting: flushes the pending saves and saves all, then waits for the uploads no
-    /// longer than QuitUploadSeconds. A failure is logged.
+    /// longer than QuitUploadSeconds from the first call of a quit, however often it is called. A failure is logged.
     Task<> SaveBeforeQuitAsync();
 
     /// One save, SaveDebounceSeconds after the last request. A failure is logged.
@@ -109,6 +109,8 @@ private:
     void Flush(const Task<>& routine, SaveOperation save, std::string label);
     void FlushLevel();
     static Task<> TrackSaveTask(Task<> task, std::string label);
+    /// Waits for the save's local write, and for the rest of it until `deadline` of the real clock at the latest.
+    static Task<> AwaitWritten(Task<> save, double deadline);
 
     bool _initialized = false;
     std::shared_ptr<Brassweir::SaveSystem::Runtime::ISaveStrategy> _saveStrategy;
@@ -120,4 +122,5 @@ private:
     bool recordBelongsToLevelFile = true;
     Task<> m_SaveLevelRoutine;
     Task<> m_SaveFlagsRoutine;
+    std::optional<double> quitDeadline;
 };
