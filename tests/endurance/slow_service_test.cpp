@@ -16,6 +16,8 @@ using Records = std::map<std::string, std::string>;
 using Clock = std::chrono::steady_clock;
 
 const char* const RECORDS[] = {"settings.json", "user.json", "flags.json", "level_0_0.json"};
+/// Long enough for every call to time out.
+constexpr float DEAD = 1000;
 /// What a frame or two and the test's own steps may add to a bound.
 constexpr double LEEWAY = 0.5;
 
@@ -147,6 +149,38 @@ TEST_F(SlowService, QuittingFromTheConfirmationWaitsForTheServiceOnceFromThePres
         game->Quit();
         EXPECT_LT(SecondsSince(pressed), SaveManager::QuitUploadSeconds + LEEWAY);
         EXPECT_EQ(ReadRecords().size(), std::size(RECORDS));
+    }
+}
+
+TEST_F(SlowService, LeavingALevelWaitsForItsLocalWriteButForADeadServiceNoLongerThanAQuit) {
+    const struct {
+        const char* Sitting;
+        const char* Before;
+        const char* Button;
+        const char* Record;
+    } WAYS[] = {
+        {"abandoned", "enter 1 1; explore 3; click PauseButton; click PauseView/LevelSelectButton",
+         "ConfirmExitView/ConfirmBtn", "level_0_0.json"},
+        {"solved", "enter 1 1; solve; confirm", "LevelCompleteView/LevelSelectButton", "user.json"},
+    };
+    for (const auto& way : WAYS) {
+        SCOPED_TRACE(way.Sitting);
+        // The way out takes its own time as well, with a service that answers at once.
+        const auto secondsToTheCases = [&](float delay) {
+            const auto game = Sit(way.Sitting + std::string(delay > 0 ? "_dead" : ""));
+            game->Do(way.Before);
+            SlowDown(*game, delay);
+            RemoveRecords();
+
+            const Clock::time_point pressed = Press(*game, way.Button);
+            game->Do("expect clickable CaseSelectView/ConfirmBtn");
+            const double seconds = SecondsSince(pressed);
+            EXPECT_TRUE(fs::exists(saves / way.Record));
+            game->Quit();
+            return seconds;
+        };
+        const double prompt = secondsToTheCases(0);
+        EXPECT_LT(secondsToTheCases(DEAD) - prompt, SaveManager::QuitUploadSeconds + LEEWAY);
     }
 }
 

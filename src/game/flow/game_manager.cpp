@@ -36,10 +36,11 @@ void StartAmbience(ScenarioType scenario) {
                                             scenario == ScenarioType::Indoor ? INDOOR_LEVEL : OUTDOOR_LEVEL, 0.5f);
 }
 
-/// Waits for a save. Its failure is only logged: input is off on the way out, so stopping would strand the player.
+/// Waits for a save on the way out of a level, for its upload no longer than a quit would. Its failure is only
+/// logged: input is off on the way out, so stopping would strand the player.
 Task<> Attempt(Task<> save) {
     try {
-        co_await save;
+        co_await SaveManager::AwaitLeaving(std::move(save));
     } catch (const std::exception& failure) {
         Log::Error("Progress could not be saved: {}", failure.what());
     }

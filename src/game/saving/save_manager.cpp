@@ -218,6 +218,10 @@ Task<> SaveManager::SaveBeforeQuitAsync() {
     }
 }
 
+Task<> SaveManager::AwaitLeaving(Task<> save) {
+    co_await AwaitWritten(std::move(save), Time::RealNow() + QuitUploadSeconds);
+}
+
 Task<> SaveManager::AwaitWritten(Task<> save, double deadline) {
     // The file worker does its jobs in order: once this one is done, so is the save's local write.
     co_await Background::Run([] {});

@@ -25,8 +25,8 @@ public:
     static constexpr const char* SettingsFileName = "settings.json";
     static constexpr const char* FlagFileName = "flags.json";
     static constexpr float SaveDebounceSeconds = 0.5f;
-    /// The longest that quitting, from the press to the end, waits for the cloud. What has not gone up by then goes
-    /// up at the next start.
+    /// The longest that quitting, from the press to the end, and leaving a level wait for the cloud. What has not
+    /// gone up by then goes up later.
     static constexpr float QuitUploadSeconds = 2;
 
     /// How loading reads the text as the record that the file holds: whole, in part, or not at all.
@@ -64,6 +64,9 @@ public:
     /// For a game that is quitting: flushes the pending saves and saves all, then waits for the uploads no
     /// longer than QuitUploadSeconds from the first call of a quit, however often it is called. A failure is logged.
     Task<> SaveBeforeQuitAsync();
+    /// For a player who is leaving a level: waits for the save's local write, and for its upload no longer than
+    /// QuitUploadSeconds. Throws what the save threw, if it has ended by then.
+    static Task<> AwaitLeaving(Task<> save);
 
     /// One save, SaveDebounceSeconds after the last request. A failure is logged.
     void RequestSaveLevel();
