@@ -38,8 +38,9 @@ protected:
 
 TEST_F(LateUpload, ThatGoesThroughAfterTheLastWriteBeforeQuittingLosesToThatWriteAtTheNextStart) {
     const auto game = Sit();
-    // Each call takes as long as quitting waits: the first upload's commit ends while the game quits, and the
-    // upload that quitting starts behind it cannot.
+    // On the real clock, each call takes as long as quitting waits: the first upload's commit ends while the game
+    // quits, and the upload that quitting starts behind it cannot.
+    game->Machine.RealClock = true;
     SlowGameService::Delay = SaveManager::QuitUploadSeconds;
     SaveManager::Instance()->UserState().MaxCase = 1;
     SaveManager::Instance()->SaveUser();
