@@ -1,6 +1,5 @@
 #include "endurance/sitting.h"
 #include "endurance/slow_game_service.h"
-#include "engine/core/content.h"
 #include "engine/core/files.h"
 #include "game/saving/save_manager.h"
 #include "support/engine_test.h"
@@ -12,17 +11,7 @@ namespace fs = std::filesystem;
 /// The real game on Android, signed in to a SlowGameService.
 class LateUpload : public testing::Test {
 protected:
-    LateUpload() {
-        Files::Write(folder.Path() / "content/scenes/startup/android.json", R"({"name": "Platform", "components": {
-            "SlowGameService": {"folder": "game_service", "playerId": "local_player"},
-            "AndroidPlatformManager": {"achievementsTable": "achievements.json"}}})");
-        Content::SetOverlay(folder.Path() / "content");
-        Files::Write(folder.Path() / "data/save/Android/settings.json", R"({"CutscenesEnabled":false})");
-    }
-    ~LateUpload() override {
-        Content::SetOverlay({});
-        SlowGameService::Delay = 0;
-    }
+    LateUpload() { Files::Write(folder.Path() / "data/save/Android/settings.json", R"({"CutscenesEnabled":false})"); }
 
     std::unique_ptr<Sitting> Sit() const {
         auto game = std::make_unique<Sitting>(folder.Path() / "data");
@@ -32,6 +21,7 @@ protected:
     }
 
     TemporaryFolder folder;
+    OnSlowService service{folder.Path()};
     fs::path file = folder.Path() / "data/save/Android/user.json";
     fs::path snapshot = folder.Path() / "data/game_service/local_player/snapshots/marlowind_user";
 };

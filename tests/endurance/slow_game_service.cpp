@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "engine/core/content.h"
+#include "engine/core/files.h"
 #include "engine/scene/component_registry.h"
 
 REGISTER_COMPONENT(SlowGameService);
@@ -33,4 +35,17 @@ Task<> SlowGameService::Serve(Job job, std::function<void(ServiceStatus)> answer
 Task<> SlowGameService::Later(std::function<void()> call) {
     if (Delay > 0 && !Blocks) co_await RealSeconds(Delay);
     call();
+}
+
+OnSlowService::OnSlowService(const std::filesystem::path& folder) {
+    Files::Write(folder / "content/scenes/startup/android.json", R"({"name": "Platform", "components": {
+        "SlowGameService": {"folder": "game_service", "playerId": "local_player"},
+        "AndroidPlatformManager": {"achievementsTable": "achievements.json"}}})");
+    Content::SetOverlay(folder / "content");
+}
+
+OnSlowService::~OnSlowService() {
+    Content::SetOverlay({});
+    SlowGameService::Delay = 0;
+    SlowGameService::Blocks = false;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "game/platform/folder_game_service.h"
 
 /// The folder service, which answers each saved-game call only after Delay seconds of the real clock.
@@ -21,4 +23,14 @@ protected:
 
 private:
     Task<> Later(std::function<void()> call);
+};
+
+/// While it lives, the game starts as on Android, signed in to a SlowGameService whose accounts lie in the folder
+/// game_service of its data folder, and the service answers at once until told otherwise.
+class OnSlowService {
+public:
+    /// `folder` holds the content that makes it so.
+    explicit OnSlowService(const std::filesystem::path& folder);
+    OnSlowService(const OnSlowService&) = delete;
+    ~OnSlowService();
 };

@@ -3,7 +3,6 @@
 #include "endurance/sitting.h"
 #include "endurance/slow_game_service.h"
 #include "engine/core/clock.h"
-#include "engine/core/content.h"
 #include "engine/core/files.h"
 #include "game/saving/save_manager.h"
 #include "support/engine_test.h"
@@ -36,18 +35,6 @@ Clock::time_point Press(Sitting& game, const std::string& button) {
 /// The real game on Android, signed in to a SlowGameService.
 class SlowService : public testing::Test {
 protected:
-    SlowService() {
-        Files::Write(folder.Path() / "content/scenes/startup/android.json", R"({"name": "Platform", "components": {
-            "SlowGameService": {"folder": "game_service", "playerId": "local_player"},
-            "AndroidPlatformManager": {"achievementsTable": "achievements.json"}}})");
-        Content::SetOverlay(folder.Path() / "content");
-    }
-    ~SlowService() override {
-        Content::SetOverlay({});
-        SlowGameService::Delay = 0;
-        SlowGameService::Blocks = false;
-    }
-
     /// Each sitting of a test that plays several has a folder of its own.
     std::unique_ptr<Sitting> Sit(const std::string& data = "data") {
         SlowGameService::Delay = 0;
@@ -81,6 +68,7 @@ protected:
     }
 
     TemporaryFolder folder;
+    OnSlowService service{folder.Path()};
     fs::path saves = folder.Path() / "data/save/Android";
 };
 
