@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "endurance/sitting.h"
 #include "endurance/slow_game_service.h"
 #include "engine/core/files.h"
@@ -33,9 +35,12 @@ TEST_F(LateUpload, ThatGoesThroughAfterTheLastWriteBeforeQuittingLosesToThatWrit
     game->Machine.RealClock = true;
     SlowGameService::Delay = SaveManager::QuitUploadSeconds;
     SaveManager::Instance()->UserState().MaxCase = 1;
+    const auto saved = std::chrono::steady_clock::now();
     SaveManager::Instance()->SaveUser();
     const std::string older = Files::Read(file);
-    game->StepSeconds(1.25 * SlowGameService::Delay);
+    // By the real clock, however long the frames take: the first upload has opened its snapshot, and commits.
+    const auto commitsFrom = saved + std::chrono::duration<double>(1.25 * SlowGameService::Delay);
+    while (std::chrono::steady_clock::now() < commitsFrom) game->Step();
     ASSERT_FALSE(fs::exists(snapshot) && Files::Read(snapshot) == older) << "the upload went through too soon";
 
     SaveManager::Instance()->UserState().MaxCase = 2;

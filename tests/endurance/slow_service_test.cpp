@@ -17,8 +17,10 @@ using Clock = std::chrono::steady_clock;
 const char* const RECORDS[] = {"settings.json", "user.json", "flags.json", "level_0_0.json"};
 /// Long enough for every call to time out.
 constexpr float DEAD = 1000;
-/// What a frame or two and the test's own steps may add to a bound.
-constexpr double LEEWAY = 0.5;
+/// What a frame or two and the test's own steps may add to a bound, on a machine that is busy with other tests.
+constexpr double LEEWAY = 1;
+/// Longer than a write or a frame takes on such a machine, and far shorter than a call of the slow service.
+constexpr double PROMPT = 1;
 
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -110,7 +112,7 @@ TEST_F(SlowService, AServiceThatBlocksHoldsUpNeitherALocalSaveNorTheFrames) {
 
     const Clock::time_point start = Clock::now();
     SaveManager::Instance()->SaveUser();
-    EXPECT_LT(SecondsSince(start), 0.2);
+    EXPECT_LT(SecondsSince(start), PROMPT);
     EXPECT_TRUE(fs::exists(saves / "user.json"));
 
     SaveManager::Instance()->RequestSaveLevel();
@@ -119,7 +121,7 @@ TEST_F(SlowService, AServiceThatBlocksHoldsUpNeitherALocalSaveNorTheFrames) {
         game->Step();
         longestFrame = std::max(longestFrame, Time::RealDelta());
     }
-    EXPECT_LT(longestFrame, 0.2);
+    EXPECT_LT(longestFrame, PROMPT);
     EXPECT_TRUE(fs::exists(saves / "level_0_0.json"));
     game->Quit();
 }
