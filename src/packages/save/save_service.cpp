@@ -1,5 +1,6 @@
 #include "packages/save/save_service.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace Brassweir::SaveSystem::Runtime {
@@ -10,9 +11,7 @@ std::string SaveService::ToText(const nlohmann::ordered_json& json) {
 }
 
 std::string SaveService::Listed(const std::vector<std::string>& parts) {
-    std::string listed;
-    for (const std::string& part : parts) listed += (listed.empty() ? "" : "; ") + part;
-    return listed;
+    return fmt::format("{}", fmt::join(parts, "; "));
 }
 
 Task<> SaveService::SaveTextAsync(std::string fileName, std::string text) {
