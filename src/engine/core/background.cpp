@@ -61,9 +61,7 @@ Worker::Registry& Worker::Workers() {
     return registry;
 }
 
-Worker::Worker(AtEnd atEnd) : atEnd(atEnd), line(std::make_shared<Line>()) {
-    // Detached, so that a job that never ends holds up nobody: the thread keeps what it needs alive itself.
-    std::thread([line = line] { line->Work(); }).detach();
+Worker::Worker(AtEnd atEnd) : atEnd(atEnd), line(std::make_shared<Line>()), thread([line = line] { line->Work(); }) {
     Registry& registry = Workers();
     const std::scoped_lock lock(registry.mutex);
     registry.lines.push_back(line);
@@ -79,8 +77,15 @@ Worker::~Worker() {
     if (atEnd == AtEnd::Drop) line->jobs.clear();
     line->ending = true;
     line->changed.notify_all();
+    // A job that may never end is left to its thread, which keeps what it needs alive itself. Any other thread
+    // is waited for, so that none is still ending while the program ends.
+    const bool stuck = atEnd == AtEnd::Drop && line->busy;
     lock.unlock();
-    if (atEnd == AtEnd::Finish) line->Drain();
+    if (stuck) {
+        thread.detach();
+    } else {
+        thread.join();
+    }
 }
 
 Task<> Worker::Run(std::function<void()> job) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <type_traits>
 
 #include "engine/core/task.h"
@@ -52,6 +53,7 @@ private:
 
     AtEnd atEnd;
     std::shared_ptr<Line> line;
+    std::thread thread;
 };
 
 /// The worker for file work, on which the game's own files are written and read in order.
