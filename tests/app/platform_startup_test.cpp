@@ -102,13 +102,15 @@ TEST_P(DamagedCopy, NeverReplacesOneThatReadsWhicheverIsNewer) {
 INSTANTIATE_TEST_SUITE_P(Newer, DamagedCopy, testing::Values(Damaged::File, Damaged::Snapshot),
                          [](const auto& each) { return each.param == Damaged::File ? "File" : "Snapshot"; });
 
-/// Of two copies of the progress, the loader reads one in part only: each row names the copy it keeps.
+/// Of two copies of the progress, the loader reads one in part only: each row names the copy it keeps, which
+/// takes from the other what it cannot give itself.
 struct TwoCopies {
     const char* Name;
     const char* File;
     const char* Snapshot;
     bool FileIsNewer;
     int MaxCase;
+    std::size_t CompletedLevels = 0;
 };
 
 void PrintTo(const TwoCopies& copies, std::ostream* out) {
@@ -128,11 +130,16 @@ TEST_P(PartlyReadableCopy, CountsAsTheRecordItHoldsAgainstAnyOther) {
 
     Start("startup_android");
     ASSERT_EQ(Scene::Name(), "main");
-    EXPECT_GE(TestLog::Take("Part of user.json cannot be read"), 1);
+    EXPECT_GE(TestLog::Take("Part of ") + TestLog::Take("[cloud save] Part of the "), 1);
     TestLog::Take("[cloud save] The snapshot of user.json cannot be read");
     EXPECT_EQ(SaveManager::Instance()->UserState().MaxCase, GetParam().MaxCase);
+    EXPECT_EQ(SaveManager::Instance()->UserState().CompletedLevels.size(), GetParam().CompletedLevels);
     EXPECT_EQ(Files::Read(snapshot), Files::Read(file));
     EXPECT_THAT(Files::Read(file), HasSubstr(R"("MaxCase":)" + std::to_string(GetParam().MaxCase)));
+    // The copy that could be read in part only is kept as it was.
+    using Brassweir::SaveSystem::Runtime::Legibility;
+    const bool fileIsDamaged = SaveManager::JudgeRecord("user.json", GetParam().File).Verdict == Legibility::Partly;
+    EXPECT_EQ(Files::Read(file.string() + ".corrupt"), fileIsDamaged ? GetParam().File : GetParam().Snapshot);
 }
 
 INSTANTIATE_TEST_SUITE_P(Copies, PartlyReadableCopy,
@@ -142,7 +149,15 @@ INSTANTIATE_TEST_SUITE_P(Copies, PartlyReadableCopy,
                                          TwoCopies{"NewerFileOverWholeSnapshot", R"({"MaxCase":2,"MaxLevel":"two"})",
                                                    R"({"MaxCase":1})", true, 2},
                                          TwoCopies{"NewerSnapshotOverWholeFile", R"({"MaxCase":1})",
-                                                   R"({"MaxCase":2,"MaxLevel":"two"})", false, 2}),
+                                                   R"({"MaxCase":2,"MaxLevel":"two"})", false, 2},
+                                         TwoCopies{"NewerSnapshotTakesFromWholeFile",
+                                                   R"({"MaxCase":2,"CompletedLevels":["0_0","0_1"]})",
+                                                   R"({"MaxCase":"2","CompletedLevels":["0_0","0_1","0_2"]})", false, 2,
+                                                   3},
+                                         TwoCopies{"NewerFileTakesFromWholeSnapshot",
+                                                   R"({"MaxCase":2,"CompletedLevels":"x"})",
+                                                   R"({"MaxCase":1,"CompletedLevels":["0_0","0_1","0_2","0_3","1_0"]})",
+                                                   true, 2, 5}),
                          [](const auto& each) { return each.param.Name; });
 
 /// What holds no record in the place of the local file: a folder older or newer than the snapshot, or a loop of

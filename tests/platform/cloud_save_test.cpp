@@ -1,3 +1,4 @@
+#include "engine/core/background.h"
 #include "engine/core/clock.h"
 #include "engine/core/files.h"
 #include "game/platform/folder_game_service.h"
@@ -89,8 +90,15 @@ protected:
         return {};
     }
 
+    /// A partly readable text takes the rest of a whole one: "?L" and "S" give "L+S".
+    static Completion Complete(const std::string&, const std::string& preferred, const std::string& other) {
+        if (Judge("", other).Verdict != Legibility::Whole) return {preferred, {}};
+        return {preferred.substr(1) + "+" + other, {"/rest"}};
+    }
+
+    static inline const SavedRecords records{{}, &Judge, &Complete};
     Ref<UnreliableService> service = Scene::Create("Service")->Add<UnreliableService>();
-    GooglePlaySaveStrategy cloud{service, &Judge};
+    GooglePlaySaveStrategy cloud{service, records};
     fs::path localFile = host.DataFolder / "save/Android/user.json";
     fs::path setAsideFile = host.DataFolder / "save/Android/user.json.corrupt";
     fs::path snapshotFile = folder.Path() / "service/ada/snapshots/marlowind_user";
@@ -128,8 +136,8 @@ TEST_F(CloudSave, EveryWayThatALoadCanEnd) {
         {"newer but damaged snapshot", "L", "!S", -1h, "L", "L"},
         {"new device, damaged snapshot", none, "!S", 0h, "!S", "!S"},
         {"both damaged", "!L", "!S", -1h, "!L", "!S"},
-        {"newer, partly readable file", "?L", "S", 1h, "?L", "?L"},
-        {"newer, partly readable snapshot", "L", "?S", -1h, "?S", "?S"},
+        {"newer, partly readable file", "?L", "S", 1h, "L+S", "L+S", Call::None, Fault::Fails, "?L"},
+        {"newer, partly readable snapshot", "L", "?S", -1h, "S+L", "S+L", Call::None, Fault::Fails, "?S"},
         {"partly readable file, newer damaged snapshot", "?L", "!S", -1h, "?L", "?L"},
         {"damaged file, older partly readable snapshot", "!L", "?S", 1h, "?S", "?S", Call::None, Fault::Fails, "!L"},
     };
@@ -151,45 +159,110 @@ TEST_F(CloudSave, EveryWayThatALoadCanEnd) {
     }
 }
 
-TEST_F(CloudSave, AFileNotKnownToHaveGoneUpWinsAtTheNextStartWhateverTheServiceClockSays) {
+TEST_F(CloudSave, AFileNotKnownToHaveGoneUpWinsOverWhatThisDeviceSentAndTheClockJudgesWhatAnotherDeviceSent) {
     struct Row {
         const char* What;
         Call Troubled;
         Fault Trouble;
-        bool FileWins;
+        /// What the snapshot holds at the next start: "older" is this device's own earlier text, which went up late;
+        /// "theirs" another device's.
+        const char* Snapshot;
+        bool SnapshotIsNewer;
+        const char* Loaded;
     };
     const Row rows[] = {
-        {"the upload went through", Call::None, Fault::Fails, false},
-        {"the open failed", Call::Open, Fault::Fails, true},
-        {"the commit failed", Call::Commit, Fault::Fails, true},
-        {"the commit was not answered in time", Call::Commit, Fault::Silent, true},
+        {"the upload went through, then another device's newer", Call::None, Fault::Fails, "theirs", true, "theirs"},
+        {"the upload went through, then another device's older", Call::None, Fault::Fails, "theirs", false, "mine"},
+        {"the open failed, then an own older one landed", Call::Open, Fault::Fails, "older", true, "mine"},
+        {"the commit failed, then an own older one landed", Call::Commit, Fault::Fails, "older", true, "mine"},
+        {"the commit was silent, then an own older one landed", Call::Commit, Fault::Silent, "older", true, "mine"},
+        {"the commit failed, then another device's newer", Call::Commit, Fault::Fails, "theirs", true, "theirs"},
+        {"the commit was silent, then another device's newer", Call::Commit, Fault::Silent, "theirs", true, "theirs"},
+        {"the commit failed, then another device's older", Call::Commit, Fault::Fails, "theirs", false, "mine"},
     };
+    const fs::path mark = localFile.string() + ".unsent";
     for (const Row& row : rows) {
         SCOPED_TRACE(row.What);
+        fs::remove(localFile);
+        fs::remove(mark);
+        GooglePlaySaveStrategy device(service, records);
+        Finish(device.SaveAsync("user.json", "older"));
         service->Troubled = row.Troubled;
         service->Trouble = row.Trouble;
-        Finish(cloud.SaveAsync("user.json", "mine"));
+        Finish(device.SaveAsync("user.json", "mine"));
         TestLog::Take("Cloud upload failed");
-        Put(snapshotFile, "theirs", -1h);
+        Background::Drain();
+        EXPECT_EQ(fs::exists(mark), row.Troubled != Call::None);
+        Put(snapshotFile, row.Snapshot, row.SnapshotIsNewer ? -1h : 3h);
 
         service->Troubled = Call::None;
-        GooglePlaySaveStrategy nextStart(service, &Judge);
+        GooglePlaySaveStrategy nextStart(service, records);
         Finish(LoadInto(&nextStart));
-        EXPECT_EQ(loaded, row.FileWins ? "mine" : "theirs");
+        EXPECT_EQ(loaded, row.Loaded);
+        EXPECT_EQ(TextOf(localFile), loaded);
         EXPECT_EQ(TextOf(snapshotFile), loaded);
+        Background::Drain();
+        EXPECT_FALSE(fs::exists(mark));
 
-        // Once it has gone up, a newer snapshot wins again.
+        // Once they agree, a newer snapshot wins again.
         Put(snapshotFile, "later", -2h);
         Finish(LoadInto(&nextStart));
         EXPECT_EQ(loaded, "later");
     }
 }
 
+TEST_F(CloudSave, AMarkLeftByAKillAfterTheUploadWentThroughLetsNoOlderFileOverAnotherDevicesProgress) {
+    const fs::path mark = localFile.string() + ".unsent";
+    Finish(cloud.SaveAsync("user.json", "mine"));
+    Background::Drain();
+    ASSERT_FALSE(fs::exists(mark));
+    // As a kill at the removal of the mark leaves it.
+    Files::Write(mark, GooglePlaySaveStrategy::DigestOf("mine") + "\n");
+    Put(localFile, "mine", 2h);
+    Put(snapshotFile, "theirs", 1h);
+
+    GooglePlaySaveStrategy nextStart(service, records);
+    Finish(LoadInto(&nextStart));
+    EXPECT_EQ(loaded, "theirs");
+    EXPECT_EQ(TextOf(localFile), "theirs");
+    EXPECT_EQ(TextOf(snapshotFile), "theirs");
+}
+
+TEST_F(CloudSave, ASnapshotThatHoldsWhatTheFileHoldsTakesNoUploadAndClearsTheMark) {
+    service->Troubled = Call::Commit;
+    Finish(cloud.SaveAsync("user.json", "mine"));
+    TestLog::Take("Cloud upload failed");
+    Put(snapshotFile, "mine", -1h);
+    service->Troubled = Call::None;
+    service->Calls.clear();
+
+    GooglePlaySaveStrategy nextStart(service, records);
+    Finish(LoadInto(&nextStart));
+    EXPECT_EQ(loaded, "mine");
+    EXPECT_THAT(service->Calls, ElementsAre(Call::Open, Call::ReadData));
+    Background::Drain();
+    EXPECT_FALSE(fs::exists(localFile.string() + ".unsent"));
+}
+
+TEST_F(CloudSave, OnlyTheFilesThatAStartReadsBackAreMarked) {
+    service->Troubled = Call::Commit;
+    GooglePlaySaveStrategy device(service, {{"user.json"}, &Judge, &Complete});
+    Finish(device.SaveAsync("user.json", "mine"));
+    Finish(device.SaveAsync("level_0_0.json", "level"));
+    device.Save("level_0_1.json", "level");
+    StepSeconds(1);
+    TestLog::Take("Cloud upload failed");
+    EXPECT_TRUE(fs::exists(localFile.string() + ".unsent"));
+    EXPECT_FALSE(fs::exists(host.DataFolder / "save/Android/level_0_0.json.unsent"));
+    EXPECT_FALSE(fs::exists(host.DataFolder / "save/Android/level_0_1.json.unsent"));
+    EXPECT_EQ(TextOf(host.DataFolder / "save/Android/level_0_1.json"), "level");
+}
+
 TEST_F(CloudSave, TheCommitOfAnOlderTextWhileANewerWaitsLeavesTheFileToGoUp) {
     service->Troubled = Call::Commit;
     service->Trouble = Fault::Late;
     service->Lateness = 1;
-    auto killed = std::make_unique<GooglePlaySaveStrategy>(service, &Judge);
+    auto killed = std::make_unique<GooglePlaySaveStrategy>(service, records);
     killed->Save("user.json", "older");
     Step();
     killed->Save("user.json", "newer");
@@ -198,7 +271,7 @@ TEST_F(CloudSave, TheCommitOfAnOlderTextWhileANewerWaitsLeavesTheFileToGoUp) {
     killed.reset();
 
     service->Troubled = Call::None;
-    GooglePlaySaveStrategy nextStart(service, &Judge);
+    GooglePlaySaveStrategy nextStart(service, records);
     Finish(LoadInto(&nextStart));
     EXPECT_EQ(loaded, "newer");
     EXPECT_EQ(TextOf(snapshotFile), "newer");

@@ -41,7 +41,9 @@ Task<> AndroidPlatformManager::Bootstrap() {
     _isAuthenticated = *answer == ServiceStatus::Success;
 
     if (_isAuthenticated) {
-        _saveStrategy = std::make_shared<GooglePlaySaveStrategy>(&Service().SavedGames(), &SaveManager::JudgeRecord);
+        _saveStrategy = std::make_shared<GooglePlaySaveStrategy>(
+            &Service().SavedGames(),
+            SavedRecords{SaveManager::FilesLoadedAtStart(), &SaveManager::JudgeRecord, &SaveManager::CompleteRecord});
         if (achievementsTable) _achievements.emplace(achievementsTable, Service());
     } else {
         Log::Info("[Android] Google Play auth failed, using local-only save");

@@ -1,5 +1,11 @@
 #include "game/platform/google_play_save_strategy.h"
 
+#include <fmt/ranges.h>
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/log.h"
 
 namespace {
@@ -23,24 +29,81 @@ Task<bool> Arrival(std::shared_ptr<Answer<Value>> answer) {
                           GooglePlaySaveStrategy::CloudTimeoutMs / 1000.0f);
 }
 
+using Brassweir::SaveSystem::Runtime::Strategies::FileSaveStrategy;
+
+/// The texts that a mark lists, in the order written.
+std::vector<std::string> ListedIn(const std::string& mark) {
+    std::vector<std::string> texts;
+    for (std::size_t start = 0; start < mark.size();) {
+        const std::size_t end = std::min(mark.find('\n', start), mark.size());
+        if (end > start) texts.push_back(mark.substr(start, end - start));
+        start = end + 1;
+    }
+    return texts;
+}
+
+std::string Listing(const std::vector<std::string>& texts) {
+    std::string mark;
+    for (const std::string& text : texts) mark += text + "\n";
+    return mark;
+}
+
+/// A mark that lists the two texts, whatever it listed before.
+FileSaveStrategy::Remark Listing(std::string first, std::string second) {
+    return [mark = Listing({first, second})](const std::optional<std::string>&, const SavedText&) { return mark; };
+}
+
+/// The mark of a save of the text: what it listed, or else the text that the file held before, and this one.
+FileSaveStrategy::Remark Noting(std::string digest) {
+    return [digest](const std::optional<std::string>& mark, const SavedText& before) {
+        std::vector<std::string> texts;
+        if (mark) {
+            texts = ListedIn(*mark);
+        } else if (before && !before->empty()) {
+            texts.push_back(GooglePlaySaveStrategy::DigestOf(*before));
+        }
+        texts.push_back(digest);
+        // The first stays: it is the text that the snapshot held, unless this device changed it.
+        const auto most = static_cast<std::ptrdiff_t>(GooglePlaySaveStrategy::MostMarkedTexts);
+        if (std::ssize(texts) > most) texts.erase(texts.begin() + 1, texts.end() - (most - 1));
+        return Listing(texts);
+    };
+}
+
 } // namespace
 
-GooglePlaySaveStrategy::GooglePlaySaveStrategy(ISavedGameClient* client, RecordJudge judgeRecord)
-    : _client(client), _judgeRecord(std::move(judgeRecord)), _local(nullptr, LocalBackupPath) {}
+GooglePlaySaveStrategy::GooglePlaySaveStrategy(ISavedGameClient* client, SavedRecords records)
+    : _client(client), _records(std::move(records)), _local(nullptr, LocalBackupPath) {}
 
 std::string GooglePlaySaveStrategy::SnapshotName(const std::string& fileName) {
     return SnapshotPrefix + std::filesystem::path(fileName).stem().string();
 }
 
+std::string GooglePlaySaveStrategy::DigestOf(const std::string& text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    if (EVP_Digest(text.data(), text.size(), digest, &size, EVP_sha256(), nullptr) != 1) {
+        throw std::runtime_error("No digest could be made.");
+    }
+    std::string hex;
+    for (unsigned int i = 0; i < size; ++i) fmt::format_to(std::back_inserter(hex), "{:02x}", digest[i]);
+    return hex;
+}
+
 void GooglePlaySaveStrategy::Save(std::string fileName, std::string jsonData) {
     if (!_client) return _local.Save(std::move(fileName), std::move(jsonData));
-    _local.SaveMarked(fileName, jsonData, UnsentMark);
+    if (IsReadBack(fileName)) {
+        _local.SaveMarked(fileName, jsonData, UnsentMark, Noting(DigestOf(jsonData)));
+    } else {
+        _local.Save(fileName, jsonData);
+    }
     QueueUpload(fileName, std::move(jsonData));
 }
 
 Task<> GooglePlaySaveStrategy::SaveAsync(std::string fileName, std::string jsonData) {
-    const Task<> localWrite =
-        _client ? _local.SaveMarkedAsync(fileName, jsonData, UnsentMark) : _local.SaveAsync(fileName, jsonData);
+    const Task<> localWrite = _client && IsReadBack(fileName)
+                                  ? _local.SaveMarkedAsync(fileName, jsonData, UnsentMark, Noting(DigestOf(jsonData)))
+                                  : _local.SaveAsync(fileName, jsonData);
     // It takes its place in line now: a Save made while the file is being written must reach the cloud after it.
     const Task<> upload = _client ? QueueUpload(fileName, jsonData, localWrite) : localWrite;
     co_await localWrite;
@@ -92,6 +155,7 @@ Task<bool> GooglePlaySaveStrategy::CommitAsync(SnapshotMetadata snapshot, std::s
     const auto answer = std::make_shared<Answer<bool>>();
     _client->CommitUpdate(snapshot, {}, bytes, [answer](ServiceStatus status) { answer->Fill(status, true); });
     co_await Arrival(answer);
+    if (!answer->Status) _commitsInDoubt.insert(snapshot.Name);
     if (answer->Status && !answer->Result) {
         throw std::runtime_error(fmt::format("CommitUpdate failed: {}", NameOf(*answer->Status)));
     }
@@ -136,67 +200,132 @@ Task<SavedText> GooglePlaySaveStrategy::Reconcile(std::string fileName) {
     if (!snapshot) co_return std::nullopt;
 
     const LocalCopy local = co_await ReadLocalAsync(fileName);
-    // An upload that was under way at the end may have gone through later than the file's last write: the
-    // service's clock cannot tell which holds the player's latest, the mark can.
-    if (local.Reads() && (local.Unsent || local.Written > snapshot->LastModifiedTimestamp)) {
-        co_return co_await SendLocal(fileName, *snapshot, *local.Text, turn);
+    const bool fileIsNewer = local.Written > snapshot->LastModifiedTimestamp;
+    const SavedText cloudText = co_await ReadDataAsync(*snapshot);
+    // Where it is not known what the snapshot holds, the service's clock decides. One that holds nothing takes a
+    // marked file too.
+    if (!cloudText || cloudText->empty()) {
+        if (local.Reads() && (fileIsNewer || (cloudText && local.Mark))) {
+            co_return co_await Send(fileName, *snapshot, *local.Text, turn);
+        }
+        co_return std::nullopt;
+    }
+    if (local.Text == cloudText) {
+        // Nothing needs to go up.
+        if (local.Mark) co_await _local.Unmark(fileName, UnsentMark);
+        co_return std::nullopt;
     }
 
-    const SavedText cloudText = co_await ReadDataAsync(*snapshot);
-    if (!cloudText || cloudText->empty()) co_return std::nullopt;
-    // A snapshot of which nothing can be read replaces no file that is there. Where there is none, it is written,
-    // so that the loader keeps it aside.
     const Judgement cloud = Judge(fileName, *cloudText);
-    if (cloud.Verdict == Legibility::Unreadable && local.IsThere()) {
-        if (!local.Reads()) co_return std::nullopt;
-        Log::Warning("[cloud save] The snapshot of {} cannot be read, so the file takes its place: {}", fileName,
-                     cloud.Why);
-        co_return co_await SendLocal(fileName, *snapshot, *local.Text, turn);
+    const bool cloudReads = cloud.Verdict != Legibility::Unreadable;
+    // Where neither can be read, the file stays, for the loader to keep aside.
+    if (local.IsThere() && !local.Reads() && !cloudReads) co_return std::nullopt;
+
+    // A marked file holds this device's latest, and an upload of its own may have gone through later than the file's
+    // last write: over a snapshot that this device wrote, the file wins whatever the service's clock says. What
+    // another device wrote is judged by the clock.
+    bool fileWins = local.Reads() && (local.Sent(*cloudText) || fileIsNewer);
+    if (local.Reads() && !cloudReads) {
+        if (!fileWins) {
+            Log::Warning("[cloud save] The snapshot of {} cannot be read, so the file takes its place: {}", fileName,
+                         cloud.Why);
+        }
+        fileWins = true;
     }
+
+    // A copy that is partly readable takes what it cannot give from the other. The text as it was is kept aside:
+    // as a local file is before it is replaced, and a snapshot's here.
+    const std::string& winner = fileWins ? *local.Text : *cloudText;
+    const std::string& loser = fileWins ? *cloudText : *local.Text;
+    const bool completes = (fileWins ? local.Reading.Verdict : cloud.Verdict) == Legibility::Partly &&
+                           (fileWins ? cloudReads : local.Reads());
+    const Completion completed = completes ? Complete(fileName, winner, loser) : Completion{winner, {}};
+    if (!completed.Taken.empty()) {
+        Log::Warning("[cloud save] Part of {} of {} cannot be read and is taken from {} ({}).",
+                     fileWins ? "the file" : "the snapshot", fileName, fileWins ? "the snapshot" : "the file",
+                     fmt::join(completed.Taken, ", "));
+        if (!fileWins) Guarded([&] { _local.KeepAside(fileName, *cloudText); });
+    }
+    if (fileWins && completed.Taken.empty()) co_return co_await Send(fileName, *snapshot, *local.Text, turn);
     if (local.IsThere() && !local.Reads()) {
         Log::Warning("[cloud save] {} cannot be read, so it is kept aside and its snapshot takes its place: {}",
-                     fileName, *local.Problem);
-        _local.SetAside(fileName);
+                     fileName, local.Reading.Why);
     }
-    co_await _local.Unmark(fileName, UnsentMark);
-    co_await _local.SaveAsync(fileName, *cloudText);
-    co_return cloudText;
+    co_return co_await Replace(fileName, *snapshot, local, *cloudText, completed.Text, turn);
 }
 
-Task<SavedText> GooglePlaySaveStrategy::SendLocal(std::string fileName, SnapshotMetadata snapshot, std::string text,
-                                                  int turn) {
+Task<SavedText> GooglePlaySaveStrategy::Send(std::string fileName, SnapshotMetadata snapshot, std::string text,
+                                             int turn) {
     const bool stored = co_await CommitAsync(snapshot, text);
     if (stored) NoteStored(fileName, turn);
     co_return text;
 }
 
+Task<SavedText> GooglePlaySaveStrategy::Replace(std::string fileName, SnapshotMetadata snapshot, LocalCopy local,
+                                                std::string cloudText, std::string text, int turn) {
+    const bool fromSnapshot = text == cloudText;
+    bool written = false;
+    try {
+        // Nothing replaces a local copy that is not whole before it is kept.
+        if (local.IsThere() && local.Reading.Verdict != Legibility::Whole) _local.SetAside(fileName);
+        if (fromSnapshot) {
+            co_await _local.Unmark(fileName, UnsentMark);
+            co_await _local.SaveAsync(fileName, text);
+        } else {
+            // Until it has gone up, the snapshot holds what it held when it was read, or this text.
+            co_await _local.SaveMarkedAsync(fileName, text, UnsentMark, Listing(DigestOf(cloudText), DigestOf(text)));
+        }
+        written = true;
+    } catch (const std::exception& failure) {
+        Log::Warning("[cloud save] {} stays as it is, and the game goes on with what the copies hold: {}", fileName,
+                     failure.what());
+    }
+    if (!written || fromSnapshot) co_return text;
+    co_return co_await Send(fileName, snapshot, text, turn);
+}
+
 void GooglePlaySaveStrategy::NoteStored(const std::string& fileName, int turn) {
-    if (turn == TurnOf(fileName)) _local.Unmark(fileName, UnsentMark);
+    if (turn != TurnOf(fileName) || !IsReadBack(fileName)) return;
+    // A commit that was not answered in time may yet go through over this one: the mark lists its text, so the next
+    // start can tell it for this device's own.
+    if (_commitsInDoubt.contains(SnapshotName(fileName))) return;
+    _local.Unmark(fileName, UnsentMark);
 }
 
 int& GooglePlaySaveStrategy::TurnOf(const std::string& fileName) {
     return _uploadsQueued[SnapshotName(fileName)];
 }
 
+bool GooglePlaySaveStrategy::LocalCopy::Sent(const std::string& text) const {
+    if (!Mark) return false;
+    const std::vector<std::string> texts = ListedIn(*Mark);
+    return std::ranges::find(texts, DigestOf(text)) != texts.end();
+}
+
 Task<GooglePlaySaveStrategy::LocalCopy> GooglePlaySaveStrategy::ReadLocalAsync(std::string fileName) {
     LocalCopy local;
     try {
-        local.Unsent = _local.IsMarked(fileName, UnsentMark);
+        local.Mark = _local.ReadMark(fileName, UnsentMark);
         local.Written = _local.LastWriteTime(fileName);
         local.Text = co_await _local.LoadAsync(fileName);
     } catch (const std::exception& failure) {
         // Such as a folder, a pipe or a loop of links in the file's place: it holds no record at all.
-        local.Problem = failure.what();
+        local.Reading = {Legibility::Unreadable, failure.what()};
         co_return local;
     }
-    if (local.Text && !local.Text->empty()) {
-        if (const Judgement judgement = Judge(fileName, *local.Text); judgement.Verdict == Legibility::Unreadable) {
-            local.Problem = judgement.Why;
-        }
-    }
+    if (local.Text && !local.Text->empty()) local.Reading = Judge(fileName, *local.Text);
     co_return local;
 }
 
 Judgement GooglePlaySaveStrategy::Judge(const std::string& fileName, const std::string& text) const {
-    return _judgeRecord ? _judgeRecord(fileName, text) : Judgement();
+    return _records.Judge ? _records.Judge(fileName, text) : Judgement();
+}
+
+Completion GooglePlaySaveStrategy::Complete(const std::string& fileName, const std::string& preferred,
+                                            const std::string& other) const {
+    return _records.Complete ? _records.Complete(fileName, preferred, other) : Completion{preferred, {}};
+}
+
+bool GooglePlaySaveStrategy::IsReadBack(const std::string& fileName) const {
+    return _records.ReadBack.empty() || _records.ReadBack.contains(fileName);
 }

@@ -3,14 +3,29 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "game/platform/game_service.h"
 #include "game/platform/platform_manager.h"
 #include "packages/save/file_save_strategy.h"
 #include "packages/save/save_service.h"
 
+using Brassweir::SaveSystem::Runtime::Completion;
 using Brassweir::SaveSystem::Runtime::Judgement;
 using Brassweir::SaveSystem::Runtime::Legibility;
+
+/// What the strategy must know of the records that it keeps, which only their loader can tell.
+struct SavedRecords {
+    /// The files that a start reads back, and so reconciles with their snapshots. Only these are marked as unsent.
+    /// None: every file.
+    std::set<std::string> ReadBack;
+    /// How the loader reads the text as the record of that file. None: every text that is not empty reads whole.
+    std::function<Judgement(const std::string& fileName, const std::string& text)> Judge;
+    /// The record that `preferred` holds, with each member that cannot be read there taken from `other`. None:
+    /// nothing is taken.
+    std::function<Completion(const std::string& fileName, const std::string& preferred, const std::string& other)>
+        Complete;
+};
 
 /// Saves locally first, then mirrors the file to a snapshot of the game service. Only local failures reach
 /// the caller: without the cloud the game goes on as if there were none.
@@ -20,15 +35,18 @@ public:
     static constexpr const char* LocalBackupPath = "save/Android";
     static constexpr int CloudTimeoutMs = 5000;
     /// Marks a local file (NAME.unsent) from before it is written until its text is known to be in the snapshot.
+    /// The mark lists a digest of each text that the snapshot may hold by this device's doing: the one it held
+    /// when the mark was made, and each written since, whose upload may still go through.
     static constexpr const char* UnsentMark = "unsent";
+    /// The most texts that a mark lists. An upload older than the last of them has long been overtaken.
+    static constexpr std::size_t MostMarkedTexts = 32;
 
-    /// How the loader reads the text as the record of that file.
-    using RecordJudge = std::function<Judgement(const std::string& fileName, const std::string& text)>;
-
-    /// Without a client it is local only. Without a judge, every text that is not empty reads whole.
-    explicit GooglePlaySaveStrategy(ISavedGameClient* client, RecordJudge judgeRecord = {});
+    /// Without a client it is local only.
+    explicit GooglePlaySaveStrategy(ISavedGameClient* client, SavedRecords records = {});
 
     static std::string SnapshotName(const std::string& fileName);
+    /// What a mark notes of a text.
+    static std::string DigestOf(const std::string& text);
 
     /// The upload goes on in the background.
     void Save(std::string fileName, std::string jsonData) override;
@@ -36,10 +54,11 @@ public:
     Task<> SaveAsync(std::string fileName, std::string jsonData) override;
     /// The local file only.
     SavedText Load(std::string fileName) override;
-    /// A local file written since its last upload that went through wins, whatever the service's clock says;
-    /// otherwise the newer of file and snapshot, and with equal times the snapshot. The one that wins replaces
-    /// the other. A copy that cannot be read at all never wins over one of which anything can be read: a local one
-    /// so passed over is kept as NAME.corrupt.
+    /// Where file and snapshot differ: a marked file wins over a snapshot that this device wrote, whatever the
+    /// service's clock says; otherwise the newer wins, and with equal times the snapshot. A copy that cannot be read
+    /// at all never wins over one of which anything can be read, and a copy that is partly readable takes each
+    /// member that it cannot give from the other. The one that wins replaces the other; a local file that is not
+    /// whole is kept as NAME.corrupt before anything replaces it.
     Task<SavedText> LoadAsync(std::string fileName) override;
     bool Delete(std::string fileName) override;
     void SetAside(std::string fileName) override;
@@ -64,28 +83,39 @@ private:
     struct LocalCopy {
         /// None also when it cannot be read as a file.
         SavedText Text;
-        /// Why nothing of it reads as its record, when something is there.
-        std::optional<std::string> Problem;
-        bool Unsent = false;
+        Judgement Reading;
+        /// What the mark says, if there is one.
+        std::optional<std::string> Mark;
         std::chrono::system_clock::time_point Written;
 
         /// An empty file counts as none.
-        bool IsThere() const { return Problem || (Text && !Text->empty()); }
-        bool Reads() const { return IsThere() && !Problem; }
+        bool IsThere() const { return Reading.Verdict == Legibility::Unreadable || (Text && !Text->empty()); }
+        bool Reads() const { return IsThere() && Reading.Verdict != Legibility::Unreadable; }
+        /// Whether the mark lists the text as one that this device may have put in the snapshot.
+        bool Sent(const std::string& text) const;
     };
     Task<LocalCopy> ReadLocalAsync(std::string fileName);
     Judgement Judge(const std::string& fileName, const std::string& text) const;
-    /// Puts the local file's text in the snapshot, and answers it.
-    Task<SavedText> SendLocal(std::string fileName, SnapshotMetadata snapshot, std::string text, int turn);
+    Completion Complete(const std::string& fileName, const std::string& preferred, const std::string& other) const;
+    bool IsReadBack(const std::string& fileName) const;
+    /// Puts the text in the snapshot, and answers it.
+    Task<SavedText> Send(std::string fileName, SnapshotMetadata snapshot, std::string text, int turn);
+    /// Makes `text` the file's, in place of a local copy that is not whole, and puts it in the snapshot unless it
+    /// holds it already. Where the local copy cannot be kept aside or the file cannot be written, the game plays on
+    /// with the text all the same, and the snapshot keeps what it holds.
+    Task<SavedText> Replace(std::string fileName, SnapshotMetadata snapshot, LocalCopy local, std::string cloudText,
+                            std::string text, int turn);
     /// The text of write `turn` of the file is in its snapshot: if no later write has come, nothing is unsent.
     void NoteStored(const std::string& fileName, int turn);
     /// The local writes of the file so far, each of which queued an upload.
     int& TurnOf(const std::string& fileName);
 
     ISavedGameClient* _client;
-    RecordJudge _judgeRecord;
+    SavedRecords _records;
     Brassweir::SaveSystem::Runtime::Strategies::FileSaveStrategy _local;
     /// By snapshot name, the last upload in line, and how many have been queued.
     std::map<std::string, Task<>> _uploadLocks;
     std::map<std::string, int> _uploadsQueued;
+    /// The snapshots of which a commit was not answered in time: it may still go through, over a later one.
+    std::set<std::string> _commitsInDoubt;
 };

@@ -63,6 +63,20 @@ Brassweir::SaveSystem::Runtime::Judgement SaveManager::JudgeRecord(const std::st
     return SaveService::Judge<::SaveState>(fileName, text);
 }
 
+Brassweir::SaveSystem::Runtime::Completion SaveManager::CompleteRecord(const std::string& fileName,
+                                                                       const std::string& preferred,
+                                                                       const std::string& other) {
+    using Brassweir::SaveSystem::Runtime::SaveService;
+    if (fileName == SettingsFileName) return SaveService::Complete<SettingsData>(fileName, preferred, other);
+    if (fileName == UserFileName) return SaveService::Complete<::UserState>(fileName, preferred, other);
+    if (fileName == FlagFileName) return SaveService::Complete<FlagStateModel>(fileName, preferred, other);
+    return SaveService::Complete<::SaveState>(fileName, preferred, other);
+}
+
+std::set<std::string> SaveManager::FilesLoadedAtStart() {
+    return {SettingsFileName, UserFileName, FlagFileName};
+}
+
 BootstrapResult SaveManager::Result() const {
     return _initialized ? BootstrapResult::Success : BootstrapResult::Failed;
 }

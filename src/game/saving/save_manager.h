@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,12 @@ public:
 
     /// How loading reads the text as the record that the file holds: whole, in part, or not at all.
     static Brassweir::SaveSystem::Runtime::Judgement JudgeRecord(const std::string& fileName, const std::string& text);
+    /// The record that `preferred` holds, with each member that loading cannot read there taken from `other`.
+    static Brassweir::SaveSystem::Runtime::Completion CompleteRecord(const std::string& fileName,
+                                                                     const std::string& preferred,
+                                                                     const std::string& other);
+    /// The files that a start loads, and that a platform may so have to reconcile with copies elsewhere.
+    static std::set<std::string> FilesLoadedAtStart();
 
     BootstrapResult Result() const override;
     Task<> Bootstrap() override;

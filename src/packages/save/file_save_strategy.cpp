@@ -67,10 +67,7 @@ void FileSaveStrategy::SetAside(std::string fileName) {
     // The path itself, which may be a link that leads nowhere or round in a loop.
     if (!IsThere(file)) return;
 
-    // An earlier casualty may hold more progress than this one: it stays.
-    const std::string first = file.string() + CORRUPT_SUFFIX;
-    std::filesystem::path target = first;
-    for (int number = 2; IsThere(target); ++number) target = first + "." + std::to_string(number);
+    const std::filesystem::path target = AsideName(fileName);
     // The file stays until what replaces it has been written whole, so that a kill in between loses nothing.
     // What cannot be read, such as a folder, a pipe or a link to nothing, holds no record: it is moved.
     if (const SavedText bytes = ReadIfPossible(file)) {
@@ -80,6 +77,19 @@ void FileSaveStrategy::SetAside(std::string fileName) {
     }
 }
 
+void FileSaveStrategy::KeepAside(const std::string& fileName, const std::string& text) {
+    Background::Drain();
+    Files::Write(AsideName(fileName), _serializer->Serialize(text));
+}
+
+std::filesystem::path FileSaveStrategy::AsideName(const std::string& fileName) const {
+    // An earlier casualty may hold more progress than this one: it stays.
+    const std::string first = PathOf(fileName).string() + CORRUPT_SUFFIX;
+    std::filesystem::path target = first;
+    for (int number = 2; IsThere(target); ++number) target = first + "." + std::to_string(number);
+    return target;
+}
+
 std::chrono::system_clock::time_point FileSaveStrategy::LastWriteTime(const std::string& fileName) const {
     Background::Drain();
     const std::filesystem::path file = PathOf(fileName);
@@ -87,19 +97,22 @@ std::chrono::system_clock::time_point FileSaveStrategy::LastWriteTime(const std:
     return std::chrono::file_clock::to_sys(std::filesystem::last_write_time(file));
 }
 
-Task<> FileSaveStrategy::SaveMarkedAsync(std::string fileName, std::string jsonData, std::string mark) {
-    return Background::Run([self = *this, fileName, jsonData, mark] { self.Write(fileName, jsonData, mark); });
+Task<> FileSaveStrategy::SaveMarkedAsync(std::string fileName, std::string jsonData, std::string mark, Remark remark) {
+    return Background::Run([self = *this, fileName, jsonData, mark, remark] {
+        self.Write(fileName, jsonData, mark, remark);
+    });
 }
 
-void FileSaveStrategy::SaveMarked(std::string fileName, std::string jsonData, const std::string& mark) {
+void FileSaveStrategy::SaveMarked(std::string fileName, std::string jsonData, const std::string& mark,
+                                  const Remark& remark) {
     Background::Drain();
-    Write(fileName, jsonData, mark);
+    Write(fileName, jsonData, mark, remark);
 }
 
-bool FileSaveStrategy::IsMarked(const std::string& fileName, const std::string& mark) const {
+std::optional<std::string> FileSaveStrategy::ReadMark(const std::string& fileName, const std::string& mark) const {
     Background::Drain();
-    std::error_code unknown; // such as a loop of links in its place: no mark that can be seen
-    return std::filesystem::exists(MarkOf(fileName, mark), unknown);
+    // Such as a folder or a loop of links in its place: no mark that can be read.
+    return ReadIfPossible(MarkOf(fileName, mark));
 }
 
 Task<> FileSaveStrategy::Unmark(std::string fileName, std::string mark) {
@@ -124,11 +137,14 @@ void FileSaveStrategy::EnsureDirectoryExists() const {
     std::filesystem::create_directories(_basePath);
 }
 
-void FileSaveStrategy::Write(const std::string& fileName, const std::string& jsonData, const std::string& mark) const {
+void FileSaveStrategy::Write(const std::string& fileName, const std::string& jsonData, const std::string& mark,
+                             const Remark& remark) const {
     EnsureDirectoryExists();
-    std::error_code unknown; // what cannot be examined is written over
-    if (!mark.empty() && !std::filesystem::exists(MarkOf(fileName, mark), unknown)) {
-        Files::Write(MarkOf(fileName, mark), "");
+    if (!mark.empty()) {
+        const std::optional<std::string> marked = ReadIfPossible(MarkOf(fileName, mark));
+        const SavedText bytes = marked ? std::nullopt : ReadIfPossible(PathOf(fileName));
+        const SavedText before = bytes ? SavedText(_serializer->Deserialize(*bytes)) : std::nullopt;
+        Files::Write(MarkOf(fileName, mark), remark ? remark(marked, before) : "");
     }
     Files::Write(PathOf(fileName), _serializer->Serialize(jsonData));
 }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "packages/save/save_strategy.h"
@@ -25,15 +26,21 @@ public:
     /// What cannot be read as a file, such as a folder or a pipe, is moved there instead.
     void SetAside(std::string fileName) override;
 
+    /// Keeps the text as SetAside keeps a file, where no file holds it.
+    void KeepAside(const std::string& fileName, const std::string& text);
+
     /// The earliest time there is for a file that does not exist. Throws when the path cannot be examined.
     std::chrono::system_clock::time_point LastWriteTime(const std::string& fileName) const;
 
-    /// A mark is an empty file beside a saved one, NAME.MARK, that outlives the program: a note about the file,
-    /// such as that it has changed since it last reached a copy elsewhere. These write as SaveAsync and Save do,
-    /// and mark the file first, in the same job, so that a text so written is never there unmarked.
-    Task<> SaveMarkedAsync(std::string fileName, std::string jsonData, std::string mark);
-    void SaveMarked(std::string fileName, std::string jsonData, const std::string& mark);
-    bool IsMarked(const std::string& fileName, const std::string& mark) const;
+    /// A mark is a small file beside a saved one, NAME.MARK, that outlives the program: a note about the file, such
+    /// as that it has changed since it last reached a copy elsewhere. A marked write first rewrites the mark, in the
+    /// same job, with what `remark` makes of the mark as it was (none when there was none) and of the file's text
+    /// before the write, so that a text so written is never there unmarked.
+    using Remark = std::function<std::string(const std::optional<std::string>& mark, const SavedText& before)>;
+    Task<> SaveMarkedAsync(std::string fileName, std::string jsonData, std::string mark, Remark remark);
+    void SaveMarked(std::string fileName, std::string jsonData, const std::string& mark, const Remark& remark);
+    /// What the mark says; none when there is no mark, or none that can be read.
+    std::optional<std::string> ReadMark(const std::string& fileName, const std::string& mark) const;
     /// Behind the jobs asked before it. A mark that cannot be removed stays.
     Task<> Unmark(std::string fileName, std::string mark);
 
@@ -41,8 +48,11 @@ private:
     std::filesystem::path PathOf(const std::string& fileName) const;
     std::filesystem::path MarkOf(const std::string& fileName, const std::string& mark) const;
     void EnsureDirectoryExists() const;
+    /// The first of NAME.corrupt, NAME.corrupt.2 and on that is free.
+    std::filesystem::path AsideName(const std::string& fileName) const;
     /// Without a mark, marks nothing.
-    void Write(const std::string& fileName, const std::string& jsonData, const std::string& mark = {}) const;
+    void Write(const std::string& fileName, const std::string& jsonData, const std::string& mark = {},
+               const Remark& remark = {}) const;
     SavedText Read(const std::string& fileName) const;
 
     std::filesystem::path _basePath;

@@ -20,6 +20,15 @@ struct Judgement {
     std::string Why;
 };
 
+/// A record read from one copy, with each member that it cannot give taken from another copy that can give it.
+struct Completion {
+    /// The record, whole.
+    std::string Text;
+    /// The places of the members taken from the other copy, such as "/MaxCase". None when it had nothing to give:
+    /// then the text is the first copy's, as it was.
+    std::vector<std::string> Taken;
+};
+
 /// Turns records into JSON text for a storage strategy, and back. A record has `Read(const Data&)` and
 /// `ToJson()`. Failures reach the caller; a missing file is none.
 class SaveService : public Tracked {
@@ -78,7 +87,36 @@ public:
         return dropped.empty() ? Judgement() : Judgement{Legibility::Partly, Listed(dropped)};
     }
 
+    /// The record that `preferred` holds as a load with `dropped` reads it, with each member that cannot be read
+    /// there taken from `other` where it can be read. Throws where `preferred` cannot be read at all.
+    template <class T>
+    static Completion Complete(const std::string& fileName, const std::string& preferred, const std::string& other) {
+        const auto droppedFrom = [&](const std::string& text) {
+            std::vector<std::string> dropped;
+            FromText<T>(text, fileName, &dropped);
+            return dropped;
+        };
+        std::vector<std::string> otherDropped;
+        try {
+            otherDropped = droppedFrom(other);
+        } catch (const std::exception&) {
+            return {preferred, {}};
+        }
+        Completion completion;
+        const std::string patched = TakeMembers(fileName, preferred, droppedFrom(preferred), other, otherDropped,
+                                                &completion.Taken);
+        if (completion.Taken.empty()) return {preferred, {}};
+        std::vector<std::string> stillDropped;
+        completion.Text = ToText(FromText<T>(patched, fileName, &stillDropped)->ToJson());
+        return completion;
+    }
+
 private:
+    /// `preferred` with each member at a place in `dropped` put in from `other`, unless `other` has no member
+    /// there or drops it too. Each member so taken is added to `taken`.
+    static std::string TakeMembers(const std::string& fileName, const std::string& preferred,
+                                   const std::vector<std::string>& dropped, const std::string& other,
+                                   const std::vector<std::string>& otherDropped, std::vector<std::string>* taken);
     static std::string ToText(const nlohmann::ordered_json& json);
     /// "a; b; c"
     static std::string Listed(const std::vector<std::string>& parts);
