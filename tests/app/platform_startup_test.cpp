@@ -142,23 +142,18 @@ TEST_P(PartlyReadableCopy, CountsAsTheRecordItHoldsAgainstAnyOther) {
     EXPECT_EQ(Files::Read(file.string() + ".corrupt"), fileIsDamaged ? GetParam().File : GetParam().Snapshot);
 }
 
-INSTANTIATE_TEST_SUITE_P(Copies, PartlyReadableCopy,
-                         testing::Values(TwoCopies{"OlderFileOverUnreadableSnapshot",
-                                                   R"({"MaxCase":2,"MaxLevel":"two"})", R"({"MaxCase":3,"Compl)", false,
-                                                   2},
-                                         TwoCopies{"NewerFileOverWholeSnapshot", R"({"MaxCase":2,"MaxLevel":"two"})",
-                                                   R"({"MaxCase":1})", true, 2},
-                                         TwoCopies{"NewerSnapshotOverWholeFile", R"({"MaxCase":1})",
-                                                   R"({"MaxCase":2,"MaxLevel":"two"})", false, 2},
-                                         TwoCopies{"NewerSnapshotTakesFromWholeFile",
-                                                   R"({"MaxCase":2,"CompletedLevels":["0_0","0_1"]})",
-                                                   R"({"MaxCase":"2","CompletedLevels":["0_0","0_1","0_2"]})", false, 2,
-                                                   3},
-                                         TwoCopies{"NewerFileTakesFromWholeSnapshot",
-                                                   R"({"MaxCase":2,"CompletedLevels":"x"})",
-                                                   R"({"MaxCase":1,"CompletedLevels":["0_0","0_1","0_2","0_3","1_0"]})",
-                                                   true, 2, 5}),
-                         [](const auto& each) { return each.param.Name; });
+INSTANTIATE_TEST_SUITE_P(
+    Copies, PartlyReadableCopy,
+    testing::Values(
+        TwoCopies{"OlderFileOverUnreadableSnapshot", R"({"MaxCase":2,"MaxLevel":"two"})", R"({"MaxCase":3,"Compl)",
+                  false, 2},
+        TwoCopies{"NewerFileOverWholeSnapshot", R"({"MaxCase":2,"MaxLevel":"two"})", R"({"MaxCase":1})", true, 2},
+        TwoCopies{"NewerSnapshotOverWholeFile", R"({"MaxCase":1})", R"({"MaxCase":2,"MaxLevel":"two"})", false, 2},
+        TwoCopies{"NewerSnapshotTakesFromWholeFile", R"({"MaxCase":2,"CompletedLevels":["0_0","0_1"]})",
+                  R"({"MaxCase":"2","CompletedLevels":["0_0","0_1","0_2"]})", false, 2, 3},
+        TwoCopies{"NewerFileTakesFromWholeSnapshot", R"({"MaxCase":2,"CompletedLevels":"x"})",
+                  R"({"MaxCase":1,"CompletedLevels":["0_0","0_1","0_2","0_3","1_0"]})", true, 2, 5}),
+    [](const auto& each) { return each.param.Name; });
 
 /// What holds no record in the place of the local file: a folder older or newer than the snapshot, or a loop of
 /// links whose time cannot even be read. Each gives way to the snapshot.

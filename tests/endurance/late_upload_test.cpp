@@ -56,4 +56,45 @@ TEST_F(LateUpload, ThatGoesThroughAfterTheLastWriteBeforeQuittingLosesToThatWrit
     again->Quit();
 }
 
+/// Another device on the same account plays on after this one's upload went through, and a kill at the removal of
+/// this device's mark left it in place.
+class SecondDevice : public LateUpload, public testing::WithParamInterface<bool> {};
+
+TEST_P(SecondDevice, IsJudgedByTheClockOverAMarkThatAKillLeft) {
+    const bool theirsIsNewer = GetParam();
+    const fs::path mark = file.string() + ".unsent";
+    std::string markAsItWas;
+    {
+        const auto game = Sit();
+        SlowGameService::Delay = 0.5;
+        SaveManager::Instance()->UserState().MaxCase = 1;
+        SaveManager::Instance()->SaveUser();
+        // While the upload is under way the mark is there; once it has gone through, a kill would have left it.
+        game->Step();
+        ASSERT_TRUE(fs::exists(mark));
+        markAsItWas = Files::Read(mark);
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (fs::exists(mark) && std::chrono::steady_clock::now() < giveUp) game->Step();
+        ASSERT_FALSE(fs::exists(mark)) << "the upload did not go through";
+        game->Quit();
+    }
+    Files::Write(mark, markAsItWas);
+    SlowGameService::Delay = 0;
+    const std::string theirs = R"({"MaxCase":2,"CompletedLevels":["0_0","0_1","0_2","0_3","1_0","1_1"]})";
+    Files::Write(snapshot, theirs);
+    const auto now = fs::file_time_type::clock::now();
+    fs::last_write_time(file, now - std::chrono::hours(theirsIsNewer ? 2 : 1));
+    fs::last_write_time(snapshot, now - std::chrono::hours(theirsIsNewer ? 1 : 2));
+
+    const auto again = Sit();
+    EXPECT_EQ(SaveManager::Instance()->UserState().MaxCase, theirsIsNewer ? 2 : 1);
+    again->Step(10);
+    EXPECT_EQ(Files::Read(snapshot), Files::Read(file));
+    EXPECT_EQ(Files::Read(file) == theirs, theirsIsNewer);
+    again->Quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Progress, SecondDevice, testing::Bool(),
+                         [](const auto& each) { return each.param ? "TheirsIsNewer" : "MineIsNewer"; });
+
 } // namespace

@@ -98,9 +98,8 @@ std::chrono::system_clock::time_point FileSaveStrategy::LastWriteTime(const std:
 }
 
 Task<> FileSaveStrategy::SaveMarkedAsync(std::string fileName, std::string jsonData, std::string mark, Remark remark) {
-    return Background::Run([self = *this, fileName, jsonData, mark, remark] {
-        self.Write(fileName, jsonData, mark, remark);
-    });
+    return Background::Run(
+        [self = *this, fileName, jsonData, mark, remark] { self.Write(fileName, jsonData, mark, remark); });
 }
 
 void FileSaveStrategy::SaveMarked(std::string fileName, std::string jsonData, const std::string& mark,

@@ -103,8 +103,8 @@ public:
             return {preferred, {}};
         }
         Completion completion;
-        const std::string patched = TakeMembers(fileName, preferred, droppedFrom(preferred), other, otherDropped,
-                                                &completion.Taken);
+        const std::string patched =
+            TakeMembers(fileName, preferred, droppedFrom(preferred), other, otherDropped, &completion.Taken);
         if (completion.Taken.empty()) return {preferred, {}};
         std::vector<std::string> stillDropped;
         completion.Text = ToText(FromText<T>(patched, fileName, &stillDropped)->ToJson());
