@@ -244,6 +244,34 @@ TEST_F(CloudSave, ASnapshotThatHoldsWhatTheFileHoldsTakesNoUploadAndClearsTheMar
     EXPECT_FALSE(fs::exists(localFile.string() + ".unsent"));
 }
 
+TEST_F(CloudSave, AFreshRecordInPlaceOfOneThatCouldNotBeReadGoesNotUpOverASnapshotThatNoStartHasSeen) {
+    for (const Call troubled : {Call::Open, Call::ReadData}) {
+        for (const bool snapshotIsNewer : {true, false}) {
+            SCOPED_TRACE(testing::Message() << (troubled == Call::Open ? "open" : "read") << " fails, snapshot "
+                                            << (snapshotIsNewer ? "newer" : "older"));
+            fs::remove(localFile.string() + ".unsent");
+            Put(localFile, "!L", snapshotIsNewer ? 3h : 1h);
+            Put(snapshotFile, "S", 2h);
+            service->Troubled = troubled;
+            GooglePlaySaveStrategy device(service, records);
+            Finish(LoadInto(&device));
+            ASSERT_EQ(loaded, "!L");
+            Finish(device.SaveAsync("user.json", "fresh"));
+            device.Save("user.json", "fresh, and played on");
+            StepSeconds(1);
+            EXPECT_EQ(TextOf(snapshotFile), "S");
+
+            service->Troubled = Call::None;
+            GooglePlaySaveStrategy nextStart(service, records);
+            Finish(LoadInto(&nextStart));
+            EXPECT_EQ(loaded, "S");
+            EXPECT_EQ(TextOf(localFile), "S");
+            Background::Drain();
+            EXPECT_FALSE(fs::exists(localFile.string() + ".unsent"));
+        }
+    }
+}
+
 TEST_F(CloudSave, OnlyTheFilesThatAStartReadsBackAreMarked) {
     service->Troubled = Call::Commit;
     GooglePlaySaveStrategy device(service, {{"user.json"}, &Judge, &Complete});

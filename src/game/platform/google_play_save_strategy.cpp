@@ -53,19 +53,22 @@ FileSaveStrategy::Remark Listing(std::string first, std::string second) {
     return [mark = Listing({first, second})](const std::optional<std::string>&, const SavedText&) { return mark; };
 }
 
-/// The mark of a save of the text: what it listed, or else the text that the file held before, and this one.
-FileSaveStrategy::Remark Noting(std::string digest) {
-    return [digest](const std::optional<std::string>& mark, const SavedText& before) {
+/// The mark of a save of the text: what it listed, or else the text that the file held before, and this one; and
+/// whether the file holds back.
+FileSaveStrategy::Remark Noting(std::string digest, bool holdsBack) {
+    return [digest, holdsBack](const std::optional<std::string>& mark, const SavedText& before) {
         std::vector<std::string> texts;
         if (mark) {
             texts = ListedIn(*mark);
         } else if (before && !before->empty()) {
             texts.push_back(GooglePlaySaveStrategy::DigestOf(*before));
         }
+        std::erase(texts, GooglePlaySaveStrategy::HeldBack);
         texts.push_back(digest);
         // The first stays: it is the text that the snapshot held, unless this device changed it.
         const auto most = static_cast<std::ptrdiff_t>(GooglePlaySaveStrategy::MostMarkedTexts);
         if (std::ssize(texts) > most) texts.erase(texts.begin() + 1, texts.end() - (most - 1));
+        if (holdsBack) texts.emplace_back(GooglePlaySaveStrategy::HeldBack);
         return Listing(texts);
     };
 }
@@ -93,19 +96,21 @@ std::string GooglePlaySaveStrategy::DigestOf(const std::string& text) {
 void GooglePlaySaveStrategy::Save(std::string fileName, std::string jsonData) {
     if (!_client) return _local.Save(std::move(fileName), std::move(jsonData));
     if (IsReadBack(fileName)) {
-        _local.SaveMarked(fileName, jsonData, UnsentMark, Noting(DigestOf(jsonData)));
+        _local.SaveMarked(fileName, jsonData, UnsentMark, Noting(DigestOf(jsonData), _heldBack.contains(fileName)));
     } else {
         _local.Save(fileName, jsonData);
     }
-    QueueUpload(fileName, std::move(jsonData));
+    if (!_heldBack.contains(fileName)) QueueUpload(fileName, std::move(jsonData));
 }
 
 Task<> GooglePlaySaveStrategy::SaveAsync(std::string fileName, std::string jsonData) {
-    const Task<> localWrite = _client && IsReadBack(fileName)
-                                  ? _local.SaveMarkedAsync(fileName, jsonData, UnsentMark, Noting(DigestOf(jsonData)))
-                                  : _local.SaveAsync(fileName, jsonData);
+    const bool holdsBack = _heldBack.contains(fileName);
+    const Task<> localWrite =
+        _client && IsReadBack(fileName)
+            ? _local.SaveMarkedAsync(fileName, jsonData, UnsentMark, Noting(DigestOf(jsonData), holdsBack))
+            : _local.SaveAsync(fileName, jsonData);
     // It takes its place in line now: a Save made while the file is being written must reach the cloud after it.
-    const Task<> upload = _client ? QueueUpload(fileName, jsonData, localWrite) : localWrite;
+    const Task<> upload = _client && !holdsBack ? QueueUpload(fileName, jsonData, localWrite) : localWrite;
     co_await localWrite;
     co_await upload;
 }
@@ -196,18 +201,31 @@ Task<> GooglePlaySaveStrategy::DeleteFromCloudAsync(std::string fileName) {
 
 Task<SavedText> GooglePlaySaveStrategy::Reconcile(std::string fileName) {
     const int turn = TurnOf(fileName);
-    const std::optional<SnapshotMetadata> snapshot = co_await OpenSnapshotAsync(SnapshotName(fileName));
-    if (!snapshot) co_return std::nullopt;
-
     const LocalCopy local = co_await ReadLocalAsync(fileName);
+    // A record that starts fresh, or from what stood in for one, where neither copy could be read, must not go up
+    // over a snapshot that may hold the player's progress: until a start has read that, nothing goes up.
+    const auto holdBack = [&] {
+        if (local.IsThere() && (!local.Reads() || local.Holds())) _heldBack.insert(fileName);
+    };
+    const std::optional<SnapshotMetadata> snapshot = co_await OpenSnapshotAsync(SnapshotName(fileName));
+    if (!snapshot) {
+        holdBack();
+        co_return std::nullopt;
+    }
     const bool fileIsNewer = local.Written > snapshot->LastModifiedTimestamp;
     const SavedText cloudText = co_await ReadDataAsync(*snapshot);
-    // Where it is not known what the snapshot holds, the service's clock decides. One that holds nothing takes a
-    // marked file too.
-    if (!cloudText || cloudText->empty()) {
-        if (local.Reads() && (fileIsNewer || (cloudText && local.Mark))) {
+    if (!cloudText) holdBack();
+    // Where it is not known what the snapshot holds, the service's clock decides for a file that reads.
+    if (!cloudText) {
+        if (local.Reads() && !local.Holds() && fileIsNewer) {
             co_return co_await Send(fileName, *snapshot, *local.Text, turn);
         }
+        co_return std::nullopt;
+    }
+    // One that holds nothing takes a marked file too.
+    if (cloudText->empty()) {
+        if (local.Reads() && (fileIsNewer || local.Mark))
+            co_return co_await Send(fileName, *snapshot, *local.Text, turn);
         co_return std::nullopt;
     }
     if (local.Text == cloudText) {
@@ -224,7 +242,9 @@ Task<SavedText> GooglePlaySaveStrategy::Reconcile(std::string fileName) {
     // A marked file holds this device's latest, and an upload of its own may have gone through later than the file's
     // last write: over a snapshot that this device wrote, the file wins whatever the service's clock says. What
     // another device wrote is judged by the clock.
-    bool fileWins = local.Reads() && (local.Sent(*cloudText) || fileIsNewer);
+    // A file that stood in for a record that could not be read, while the snapshot could not be seen, gives way to
+    // a snapshot that reads.
+    bool fileWins = local.Reads() && !local.Holds() && (local.Sent(*cloudText) || fileIsNewer);
     if (local.Reads() && !cloudReads) {
         if (!fileWins) {
             Log::Warning("[cloud save] The snapshot of {} cannot be read, so the file takes its place: {}", fileName,
@@ -294,6 +314,12 @@ void GooglePlaySaveStrategy::NoteStored(const std::string& fileName, int turn) {
 
 int& GooglePlaySaveStrategy::TurnOf(const std::string& fileName) {
     return _uploadsQueued[SnapshotName(fileName)];
+}
+
+bool GooglePlaySaveStrategy::LocalCopy::Holds() const {
+    if (!Mark) return false;
+    const std::vector<std::string> texts = ListedIn(*Mark);
+    return std::ranges::find(texts, HeldBack) != texts.end();
 }
 
 bool GooglePlaySaveStrategy::LocalCopy::Sent(const std::string& text) const {

@@ -38,6 +38,9 @@ public:
     /// The mark lists a digest of each text that the snapshot may hold by this device's doing: the one it held
     /// when the mark was made, and each written since, whose upload may still go through.
     static constexpr const char* UnsentMark = "unsent";
+    /// The line of a mark that says that the file stands in for a record that could not be read, while the snapshot
+    /// could not be seen: it may hold the player's progress, so the file does not go up over it.
+    static constexpr const char* HeldBack = "held back";
     /// The most texts that a mark lists. An upload older than the last of them has long been overtaken.
     static constexpr std::size_t MostMarkedTexts = 32;
 
@@ -93,6 +96,7 @@ private:
         bool Reads() const { return IsThere() && Reading.Verdict != Legibility::Unreadable; }
         /// Whether the mark lists the text as one that this device may have put in the snapshot.
         bool Sent(const std::string& text) const;
+        bool Holds() const;
     };
     Task<LocalCopy> ReadLocalAsync(std::string fileName);
     Judgement Judge(const std::string& fileName, const std::string& text) const;
@@ -116,6 +120,8 @@ private:
     /// By snapshot name, the last upload in line, and how many have been queued.
     std::map<std::string, Task<>> _uploadLocks;
     std::map<std::string, int> _uploadsQueued;
+    /// The files that must not go up until a start has seen their snapshots.
+    std::set<std::string> _heldBack;
     /// The snapshots of which a commit was not answered in time: it may still go through, over a later one.
     std::set<std::string> _commitsInDoubt;
 };
