@@ -42,15 +42,15 @@ std::vector<std::string> ListedIn(const std::string& mark) {
     return texts;
 }
 
-std::string Listing(const std::vector<std::string>& texts) {
+std::string Listed(const std::vector<std::string>& texts) {
     std::string mark;
     for (const std::string& text : texts) mark += text + "\n";
     return mark;
 }
 
-/// A mark that lists the two texts, whatever it listed before.
-FileSaveStrategy::Remark Listing(std::string first, std::string second) {
-    return [mark = Listing({first, second})](const std::optional<std::string>&, const SavedText&) { return mark; };
+/// A mark that lists these texts, whatever it listed before.
+FileSaveStrategy::Remark Listing(const std::vector<std::string>& texts) {
+    return [mark = Listed(texts)](const std::optional<std::string>&, const SavedText&) { return mark; };
 }
 
 /// The mark of a save of the text: what it listed, or else the text that the file held before, and this one; and
@@ -69,7 +69,7 @@ FileSaveStrategy::Remark Noting(std::string digest, bool holdsBack) {
         const auto most = static_cast<std::ptrdiff_t>(GooglePlaySaveStrategy::MostMarkedTexts);
         if (std::ssize(texts) > most) texts.erase(texts.begin() + 1, texts.end() - (most - 1));
         if (holdsBack) texts.emplace_back(GooglePlaySaveStrategy::HeldBack);
-        return Listing(texts);
+        return Listed(texts);
     };
 }
 
@@ -271,7 +271,7 @@ Task<SavedText> GooglePlaySaveStrategy::Reconcile(std::string fileName) {
         Log::Warning("[cloud save] {} cannot be read, so it is kept aside and its snapshot takes its place: {}",
                      fileName, local.Reading.Why);
     }
-    co_return co_await Replace(fileName, *snapshot, local, *cloudText, completed.Text, turn);
+    co_return co_await Replace(fileName, *snapshot, local, *cloudText, completed.Text, fileWins, turn);
 }
 
 Task<SavedText> GooglePlaySaveStrategy::Send(std::string fileName, SnapshotMetadata snapshot, std::string text,
@@ -282,18 +282,22 @@ Task<SavedText> GooglePlaySaveStrategy::Send(std::string fileName, SnapshotMetad
 }
 
 Task<SavedText> GooglePlaySaveStrategy::Replace(std::string fileName, SnapshotMetadata snapshot, LocalCopy local,
-                                                std::string cloudText, std::string text, int turn) {
+                                                std::string cloudText, std::string text, bool fileWins, int turn) {
     const bool fromSnapshot = text == cloudText;
     bool written = false;
     try {
         // Nothing replaces a local copy that is not whole before it is kept.
         if (local.IsThere() && local.Reading.Verdict != Legibility::Whole) _local.SetAside(fileName);
         if (fromSnapshot) {
-            co_await _local.Unmark(fileName, UnsentMark);
+            // Marked until it holds the snapshot's text: a kill in between leaves the same choice to the next start.
             co_await _local.SaveAsync(fileName, text);
+            co_await _local.Unmark(fileName, UnsentMark);
         } else {
-            // Until it has gone up, the snapshot holds what it held when it was read, or this text.
-            co_await _local.SaveMarkedAsync(fileName, text, UnsentMark, Listing(DigestOf(cloudText), DigestOf(text)));
+            // A kill before the text has gone up leaves the next start the same choice: the file, which wins over
+            // the snapshot as it was read, or the snapshot, which wins by the clock over the file as it was.
+            const std::vector<std::string> listed =
+                fileWins ? std::vector{DigestOf(cloudText), DigestOf(text)} : std::vector{DigestOf(text)};
+            co_await _local.SaveMarkedAsync(fileName, text, UnsentMark, Listing(listed));
         }
         written = true;
     } catch (const std::exception& failure) {

@@ -108,7 +108,7 @@ private:
     /// holds it already. Where the local copy cannot be kept aside or the file cannot be written, the game plays on
     /// with the text all the same, and the snapshot keeps what it holds.
     Task<SavedText> Replace(std::string fileName, SnapshotMetadata snapshot, LocalCopy local, std::string cloudText,
-                            std::string text, int turn);
+                            std::string text, bool fileWins, int turn);
     /// The text of write `turn` of the file is in its snapshot: if no later write has come, nothing is unsent.
     void NoteStored(const std::string& fileName, int turn);
     /// The local writes of the file so far, each of which queued an upload.
