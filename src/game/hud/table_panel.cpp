@@ -47,8 +47,9 @@ void TablePanel::LoadSolutionTable(const LevelModel& level) {
     grid->ClearColumns();
 
     const SolutionTableState& saved = SaveManager::Instance()->SaveState().SolutionTableState;
-    const SolutionTableState restored = InCurrentLanguage(saved, level);
+    SolutionTableState restored = InCurrentLanguage(saved, level);
     wasTranslated = restored.SolutionTable != saved.SolutionTable;
+    DropAnswersThatAreNoChoice(restored, level, SaveManager::Instance()->LevelFileName());
     solutionTableMatrix.emplace(level.Columns(), level.Rows());
     solutionTableMatrix->LoadState(restored);
 
