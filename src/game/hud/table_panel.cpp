@@ -48,8 +48,8 @@ void TablePanel::LoadSolutionTable(const LevelModel& level) {
 
     const SolutionTableState& saved = SaveManager::Instance()->SaveState().SolutionTableState;
     SolutionTableState restored = InCurrentLanguage(saved, level);
-    wasTranslated = restored.SolutionTable != saved.SolutionTable;
     DropAnswersThatAreNoChoice(restored, level, SaveManager::Instance()->LevelFileName());
+    listenersBehind = restored.SolutionTable != saved.SolutionTable;
     solutionTableMatrix.emplace(level.Columns(), level.Rows());
     solutionTableMatrix->LoadState(restored);
 
@@ -168,7 +168,7 @@ void TablePanel::UnlockRows(const LevelModel& level) {
 void TablePanel::OnOpened() {
     CheckSolutionTableState();
     for (DropdownField* cell : OpenCells()) ClearMarks(*cell);
-    if (wasTranslated) ReportTable();
+    if (listenersBehind) ReportTable();
 }
 
 void TablePanel::Restart() {
@@ -248,7 +248,7 @@ void TablePanel::OnDropdownValueChanged(ChangeEvent<std::string>& change) {
 }
 
 void TablePanel::ReportTable() {
-    wasTranslated = false;
+    listenersBehind = false;
     view.OnSolutionTableChanged(GetSolutionTableState());
 }
 
