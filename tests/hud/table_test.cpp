@@ -2,6 +2,7 @@
 #include "game/hud/solution_table_matrix.h"
 #include "game/puzzle/flag_system.h"
 #include "hud/gameplay_fixture.h"
+#include "support/test_log.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -154,6 +155,22 @@ TEST_F(Table, ASavedTableKeepsEachCellThatTheGridHas) {
         {{{"", {{"x", "1"}}}, {"b", {{"", "2"}}}}, ","},
     };
     for (const auto& [cells, values] : cases) EXPECT_EQ(restored(cells), values);
+}
+
+TEST_F(Table, ASavedTextThatIsNoChoiceOfItsCellIsNoAnswer) {
+    Load(SMALL_LEVEL);
+    const std::string otherRows = Answer(1, 2), good = Answer(2, 1);
+    saves->SaveState().SolutionTableState.SolutionTable = {{"column_1", {{"row_1", otherRows}}},
+                                                           {"column_2", {{"row_1", good}}}};
+    Load(SMALL_LEVEL);
+    EXPECT_EQ(TestLog::Take("of the cell column_1, row_1 is none of its choices"), 1);
+    EXPECT_EQ(Cell(1, 1)->Value(), "...");
+    EXPECT_EQ(Cell(2, 1)->Value(), good);
+
+    // The listeners hear that the cell is empty as soon as the table opens, so that no popup shows the text in use.
+    OpenTable();
+    EXPECT_EQ(*saves->SaveState().SolutionTableState.Cell("column_1", "row_1"), "...");
+    EXPECT_THAT(used->Texts, testing::Not(testing::Contains(otherRows)));
 }
 
 TEST_F(Table, TheModelsFocusPassesOverLockedCellsAndDoesNotWrap) {

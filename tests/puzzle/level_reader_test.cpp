@@ -52,6 +52,19 @@ TEST_F(LevelReaderTest, ADropdownLeavesOutWhatIsPrefilledAndKeepsItsOrderInAnyLa
     EXPECT_EQ(orders.size(), 6u);
 }
 
+TEST_F(LevelReaderTest, ACellCanHoldItsRowsChoicesLessTheGivenOnesOrItsOwnGivenText) {
+    const auto level = ReadLevel(LevelFile(3, 2, {}, R"("prefilled": {"column_2": {"row_1": "row_1_option_2"}},)"));
+    const std::tuple<const char*, const char*, const char*, bool> cells[] = {
+        {"column_1", "row_1", "row_1_option_1", true},  {"column_1", "row_1", "row_1_option_2", false},
+        {"column_2", "row_1", "row_1_option_2", true},  {"column_2", "row_1", "row_1_option_1", false},
+        {"column_1", "row_1", "row_2_option_1", false}, {"column_1", "row_1", "...", false},
+        {"column_1", "row_9", "row_1_option_1", false},
+    };
+    for (const auto& [column, row, text, isChoice] : cells) {
+        EXPECT_EQ(level->IsChoice(column, row, text), isChoice) << column << ", " << row << ": " << text;
+    }
+}
+
 TEST_F(LevelReaderTest, ABadFormKeepsItsPlace) {
     const std::pair<std::string, std::string> formsAndMessages[] = {
         {"null", ""},

@@ -47,8 +47,9 @@ void TablePanel::LoadSolutionTable(const LevelModel& level) {
     grid->ClearColumns();
 
     const SolutionTableState& saved = SaveManager::Instance()->SaveState().SolutionTableState;
-    const SolutionTableState restored = InCurrentLanguage(saved, level);
-    wasTranslated = restored.SolutionTable != saved.SolutionTable;
+    SolutionTableState restored = InCurrentLanguage(saved, level);
+    DropAnswersThatAreNoChoice(restored, level, SaveManager::Instance()->LevelFileName());
+    listenersBehind = restored.SolutionTable != saved.SolutionTable;
     solutionTableMatrix.emplace(level.Columns(), level.Rows());
     solutionTableMatrix->LoadState(restored);
 
@@ -167,7 +168,7 @@ void TablePanel::UnlockRows(const LevelModel& level) {
 void TablePanel::OnOpened() {
     CheckSolutionTableState();
     for (DropdownField* cell : OpenCells()) ClearMarks(*cell);
-    if (wasTranslated) ReportTable();
+    if (listenersBehind) ReportTable();
 }
 
 void TablePanel::Restart() {
@@ -247,7 +248,7 @@ void TablePanel::OnDropdownValueChanged(ChangeEvent<std::string>& change) {
 }
 
 void TablePanel::ReportTable() {
-    wasTranslated = false;
+    listenersBehind = false;
     view.OnSolutionTableChanged(GetSolutionTableState());
 }
 

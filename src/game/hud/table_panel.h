@@ -59,6 +59,7 @@ private:
     const LevelModel* boundLevel = nullptr;
     std::vector<std::string> lockedRows;
     std::optional<SolutionTableMatrix> solutionTableMatrix;
-    /// The saved table was in another language, and the listeners have not heard the new texts yet.
-    bool wasTranslated = false;
+    /// The saved table was in another language or held texts that are no choice, and the listeners have not heard
+    /// what the table holds instead.
+    bool listenersBehind = false;
 };

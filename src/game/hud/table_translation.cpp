@@ -1,5 +1,6 @@
 #include "game/hud/table_translation.h"
 
+#include "engine/core/log.h"
 #include "engine/localization/localization.h"
 #include "game/puzzle/level_model.h"
 
@@ -38,4 +39,19 @@ SolutionTableState InCurrentLanguage(const SolutionTableState& saved, const Leve
         if (reading.CellsUnderstood > best.CellsUnderstood) best = std::move(reading);
     }
     return best.Table;
+}
+
+// A record written by another version of the level, or by hand, may hold anything; what the player could not have
+// chosen must not stand in the table as an answer.
+void DropAnswersThatAreNoChoice(SolutionTableState& table, const LevelModel& level, const std::string& file) {
+    for (const std::string& column : level.Columns()) {
+        for (const std::string& row : level.Rows()) {
+            const std::string* value = table.Cell(column, row);
+            if (!SolutionTableState::IsFilled(value) || level.IsChoice(column, row, *value)) continue;
+            Log::Warning(
+                "{}: the saved answer \"{:.100}\" of the cell {}, {} is none of its choices; the cell starts empty.",
+                file, *value, column, row);
+            table.SolutionTable[column][row] = "";
+        }
+    }
 }

@@ -153,6 +153,14 @@ std::vector<std::string> LevelModel::GetOptions(const std::string& row) const {
     return texts;
 }
 
+// Leaves the order of the dropdowns undrawn: the table draws it as it binds the rows.
+bool LevelModel::IsChoice(std::string_view column, std::string_view row, std::string_view text) const {
+    if (const std::optional<std::string> given = GetPrefilled(column, row)) return text == *given;
+    const Keys* authored = options.Find(row);
+    return authored && std::ranges::any_of(RemovePrefilledItems(*authored),
+                                           [&](const std::string& key) { return GetOption(key) == text; });
+}
+
 LevelModel::Keys LevelModel::RemovePrefilledItems(Keys keys) const {
     for (const auto& [column, cells] : prefilled) {
         for (const auto& [row, option] : cells) std::erase(keys, option);

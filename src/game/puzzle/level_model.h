@@ -117,6 +117,9 @@ public:
     bool IsCellCorrect(const SolutionTableState& table, std::string_view column, std::string_view row) const;
     /// A row's dropdown: "...", then the choices that are not prefilled, in an order drawn once.
     std::vector<std::string> GetOptions(const std::string& row) const;
+    /// Whether a player could have put the text in the cell: one of its row's dropdown choices, or the cell's given
+    /// text. "..." is none.
+    bool IsChoice(std::string_view column, std::string_view row, std::string_view text) const;
     Keys GetValues() const { return columns; }
     const SuspectData& GetSuspect(int index) const { return suspects.at(index); }
     bool HasNewEvidenceWithLockedRows() const;

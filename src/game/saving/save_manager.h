@@ -53,6 +53,7 @@ public:
     /// set aside, with a warning that names each part left out.
     Task<> LoadAsync();
     void SetLevelFileName(std::string fileName);
+    const std::string& LevelFileName() const { return levelFileName; }
     /// A missing or unreadable file gives a fresh record; a partly damaged one is treated as in LoadAsync.
     void LoadLevel();
 

@@ -12,7 +12,13 @@ REGISTER_COMPONENT(SecretFilesView);
 
 namespace {
 constexpr float TRANSITION_SECONDS = 0.5f;
+
+/// What a code copied from elsewhere leaves in the field, by the Paste button and by Ctrl+V alike. The unseen marks go
+/// first, or a blank that they hide from the trimming would stay.
+std::string PastedCode(std::string_view text) {
+    return Unicode::Trim(Unicode::Typeable(text));
 }
+} // namespace
 
 void SecretFilesView::Read(const Data& data) {
     BaseView::Read(data);
@@ -84,6 +90,7 @@ void SecretFilesView::RegisterElementCallbacks() {
     infoButton->On<ClickEvent>().Add(this, &SecretFilesView::OpenInfo);
     infoButton->On<PointerEnterEvent>().Add(this, playHover);
 
+    _codeInput->SetPasteFilter(PastedCode);
     _codeInput->On<ChangeEvent<std::string>>().Add(this, &SecretFilesView::OnCodeChanged);
     _codeInput->OnKeyboardDone.Add(this, &SecretFilesView::OnConfirmButtonClicked);
     _codeInput->On<NavigationMoveEvent>().Add(this, [](UiEvent& event) {
@@ -286,8 +293,7 @@ void SecretFilesView::OnConfirmButtonClicked() {
 void SecretFilesView::OnPasteButtonClicked() {
     PlaySound(AudioBindings::UI::clickEvent());
     const std::string text = Application::Host().Clipboard();
-    // The unseen marks go first, or a blank that they hide from the trimming would stay.
-    if (!text.empty()) _codeInput->SetValue(Unicode::Trim(Unicode::Typeable(text)));
+    if (!text.empty()) _codeInput->SetValue(PastedCode(text));
 }
 
 void SecretFilesView::OnPlayButtonClicked() {

@@ -93,7 +93,8 @@ void TextField::OnShortcut(std::string_view key) {
         anchor = 0;
         MoveCaret(LengthOf(value), true);
     } else if (key == "v") {
-        ReplaceSelection(Application::Host().Clipboard());
+        const std::string pasted = Application::Host().Clipboard();
+        ReplaceSelection(pasteFilter ? pasteFilter(pasted) : pasted);
     } else if ((key == "c" || key == "x") && caret != anchor) {
         const auto [start, end] = std::minmax(caret, anchor);
         Application::Host().SetClipboard(Unicode::Encode(Unicode::Decode(value).substr(start, end - start)));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/application.h"
 #include "engine/core/task.h"
 #include "engine/ui/label.h"
@@ -16,6 +18,9 @@ public:
     void SetValue(std::string_view newValue);
     /// In characters.
     int MaxLength() const { return maxLength; }
+
+    /// What Ctrl+V makes of the clipboard's text before it goes in. Without one the text goes in as it is.
+    void SetPasteFilter(std::function<std::string(std::string_view)> filter) { pasteFilter = std::move(filter); }
 
     /// The on-screen keyboard was closed with its Done key.
     Event<> OnKeyboardDone;
@@ -43,6 +48,7 @@ private:
     Ref<Element> caretMark;
     std::string value;
     int maxLength = 256;
+    std::function<std::string(std::string_view)> pasteFilter;
     /// The selection lies between these two.
     int caret = 0;
     int anchor = 0;
