@@ -214,9 +214,9 @@ Task<SavedText> GooglePlaySaveStrategy::Reconcile(std::string fileName) {
     }
     const bool fileIsNewer = local.Written > snapshot->LastModifiedTimestamp;
     const SavedText cloudText = co_await ReadDataAsync(*snapshot);
-    if (!cloudText) holdBack();
     // Where it is not known what the snapshot holds, the service's clock decides for a file that reads.
     if (!cloudText) {
+        holdBack();
         if (local.Reads() && !local.Holds() && fileIsNewer) {
             co_return co_await Send(fileName, *snapshot, *local.Text, turn);
         }
@@ -256,15 +256,17 @@ Task<SavedText> GooglePlaySaveStrategy::Reconcile(std::string fileName) {
     // A copy that is partly readable takes what it cannot give from the other. The text as it was is kept aside:
     // as a local file is before it is replaced, and a snapshot's here.
     const std::string& winner = fileWins ? *local.Text : *cloudText;
-    const std::string& loser = fileWins ? *cloudText : *local.Text;
     const bool completes = (fileWins ? local.Reading.Verdict : cloud.Verdict) == Legibility::Partly &&
                            (fileWins ? cloudReads : local.Reads());
-    const Completion completed = completes ? Complete(fileName, winner, loser) : Completion{winner, {}};
-    if (!completed.Taken.empty()) {
-        Log::Warning("[cloud save] Part of {} of {} cannot be read and is taken from {} ({}).",
-                     fileWins ? "the file" : "the snapshot", fileName, fileWins ? "the snapshot" : "the file",
+    const Completion completed =
+        completes ? Complete(fileName, winner, fileWins ? *cloudText : *local.Text) : Completion{winner, {}};
+    if (!completed.Taken.empty() && fileWins) {
+        Log::Warning("[cloud save] Part of {} cannot be read, and is taken from its snapshot ({}).", fileName,
                      fmt::join(completed.Taken, ", "));
-        if (!fileWins) Guarded([&] { _local.KeepAside(fileName, *cloudText); });
+    } else if (!completed.Taken.empty()) {
+        Log::Warning("[cloud save] Part of the snapshot of {} cannot be read, and is taken from the file ({}).",
+                     fileName, fmt::join(completed.Taken, ", "));
+        Guarded([&] { _local.KeepAside(fileName, *cloudText); });
     }
     if (fileWins && completed.Taken.empty()) co_return co_await Send(fileName, *snapshot, *local.Text, turn);
     if (local.IsThere() && !local.Reads()) {
