@@ -150,14 +150,28 @@ struct Sample {
     }
 };
 
+struct SalvagedRow {
+    std::string Text;
+    std::vector<std::string> Dropped;
+    std::vector<int> Numbers;
+};
+
+/// A list of numbers in which every other one is too large to read.
+SalvagedRow ManyDamagedNumbers(int count) {
+    SalvagedRow row{R"({"number": 1e999, "numbers": [)", {"at /number: the number is too large to read"}};
+    for (int each = 0; each < count; ++each) {
+        row.Text += std::to_string(each) + ", 1e999, ";
+        row.Dropped.push_back("at /numbers/" + std::to_string(2 * each + 1) + ": the number is too large to read");
+        row.Numbers.push_back(each);
+    }
+    row.Text.resize(row.Text.size() - 2);
+    row.Text += R"(], "last": 2})";
+    return row;
+}
+
 TEST(SalvagingData, AValueThatNoTypeCanHoldIsOneUnreadableMember) {
-    struct Row {
-        std::string Text;
-        std::vector<std::string> Dropped;
-        std::vector<int> Numbers;
-    };
     const std::string huge = "1" + std::string(400, '0');
-    const Row rows[] = {
+    const SalvagedRow rows[] = {
         {R"({"number": 1e999, "last": 2})", {"at /number: the number is too large to read"}},
         {R"({"number": -1e999, "numbers": [1, )" + huge + R"(, 3], "last": 2})",
          {"at /number: the number is too large to read", "at /numbers/1: the number is too large to read"},
@@ -167,6 +181,7 @@ TEST(SalvagingData, AValueThatNoTypeCanHoldIsOneUnreadableMember) {
          {3}},
         {"{\"te\xFFxt\\u00e9\": {\"number\": 1e999}, \"last\": 2}",
          {"at /te\uFFFDxt\u00E9: its name is not valid UTF-8"}},
+        ManyDamagedNumbers(1000),
     };
     for (const auto& [text, dropped, numbers] : rows) {
         SCOPED_TRACE(text);
@@ -190,14 +205,10 @@ TEST(SalvagingData, TextThatIsNoJsonIsStillRefusedWhereItGoesWrong) {
     EXPECT_THAT([&] { Data::Parse(sound, "record.json"); },
                 testing::ThrowsMessage<DataError>(testing::HasSubstr("record.json: parse error at line 2, column 10")));
 
-    std::string damagedThroughout = R"({"numbers": [)";
-    for (int each = 0; each < 101; ++each) damagedThroughout += "1e999,";
-    damagedThroughout.back() = ']';
     const std::pair<std::string, const char*> rows[] = {
         {"", "unexpected end of input"},
         {"{\"text\": \"\xFF", "ill-formed UTF-8 byte"},
         {"{\"text\": \"\xFF\n\"}", "ill-formed UTF-8 byte"},
-        {damagedThroughout + "}", "number overflow"},
     };
     for (const auto& [text, problem] : rows) {
         EXPECT_THAT([&] { Data::ParseSalvaging(text, "record.json"); },
