@@ -43,6 +43,8 @@ struct Flaw {
 
 constexpr Flaw TOO_LARGE{"the number is too large to read", ""};
 constexpr Flaw NOT_UTF8{"the text is not valid UTF-8", "its name is not valid UTF-8"};
+constexpr Flaw HALF_A_PAIR{"the text holds half of a surrogate pair alone",
+                           "its name holds half of a surrogate pair alone"};
 
 /// A token of the text that no value can hold.
 struct Damage {
@@ -105,14 +107,18 @@ struct TextToken {
     /// an unknown escape), where the parser stops.
     std::size_t End = std::string_view::npos;
     bool InvalidBytes = false;
+    bool HalfAPair = false;
 };
 
-/// Reads the text token at `start` as the parser does.
-TextToken ReadTextToken(std::string_view text, std::size_t start) {
+/// Reads the text token at `start` as the parser does. `contents`, when given, is handed what lies between its quotes
+/// with each half of a surrogate pair alone escaped as U+FFFD.
+TextToken ReadTextToken(std::string_view text, std::size_t start, std::string* contents = nullptr) {
     TextToken token;
+    std::size_t copied = start + 1;
     for (std::size_t at = start + 1; at < text.size();) {
         const auto byte = static_cast<unsigned char>(text[at]);
         if (byte == '"') {
+            if (contents) contents->append(text.substr(copied, at - copied));
             token.End = at + 1;
             return token;
         }
@@ -133,7 +139,11 @@ TextToken ReadTextToken(std::string_view text, std::size_t start) {
                 at += 12;
                 continue;
             }
-            if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) break;
+            if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
+                token.HalfAPair = true;
+                if (contents) contents->append(text.substr(copied, at - copied)).append("\\ufffd");
+                copied = at + 6;
+            }
             at += 6;
         }
     }
@@ -204,7 +214,7 @@ std::vector<Damage> FindDamage(std::string_view text) {
             const TextToken token = ReadTextToken(text, at);
             if (token.End == std::string_view::npos) break;
             at = token.End;
-            flaw = token.InvalidBytes ? &NOT_UTF8 : nullptr;
+            flaw = token.InvalidBytes ? &NOT_UTF8 : token.HalfAPair ? &HALF_A_PAIR : nullptr;
         } else if (text[at] == '-' || IsDigit(text[at])) {
             const std::size_t length = NumberLength(text, at);
             if (length == 0) break;
@@ -225,7 +235,9 @@ std::vector<Damage> FindDamage(std::string_view text) {
 
 /// What can be shown of a damaged member's name: what cannot be read of it as U+FFFD.
 std::string ShownName(std::string_view text, const Damage& damage) {
-    const std::string shown = Unicode::Sanitize(text.substr(damage.Start + 1, damage.End - damage.Start - 2));
+    std::string contents;
+    ReadTextToken(text, damage.Start, &contents);
+    const std::string shown = Unicode::Sanitize(contents);
     const auto decoded = ordered_json::parse('"' + shown + '"', nullptr, false);
     return decoded.is_string() ? decoded.get<std::string>() : shown;
 }
