@@ -98,8 +98,8 @@ TEST_F(SavedGame, AFieldThatCannotBeReadCostsThatFieldAlone) {
                                                        {"user.json", "/MaxLevel"},
                                                        {"flags.json", "/flags/0/Value"},
                                                        {"level_0_0.json", "/HintsLeft"}};
-    // As they stand in the text: of the wrong kind, too large for any number, not UTF-8.
-    const std::string damages[] = {R"("2")", "1e999", "\"\xFF\""};
+    // As they stand in the text: of the wrong kind, too large for any number, not UTF-8, half a surrogate pair.
+    const std::string damages[] = {R"("2")", "1e999", "\"\xFF\"", R"("\ud800")"};
     const auto without = [](const std::string& text, const std::string& field) {
         Json values = Json::parse(text).flatten();
         values.erase(field);

@@ -150,14 +150,28 @@ struct Sample {
     }
 };
 
+struct SalvagedRow {
+    std::string Text;
+    std::vector<std::string> Dropped;
+    std::vector<int> Numbers;
+};
+
+/// A list of numbers in which every other one is too large to read.
+SalvagedRow ManyDamagedNumbers(int count) {
+    SalvagedRow row{R"({"number": 1e999, "numbers": [)", {"at /number: the number is too large to read"}};
+    for (int each = 0; each < count; ++each) {
+        row.Text += std::to_string(each) + ", 1e999, ";
+        row.Dropped.push_back("at /numbers/" + std::to_string(2 * each + 1) + ": the number is too large to read");
+        row.Numbers.push_back(each);
+    }
+    row.Text.resize(row.Text.size() - 2);
+    row.Text += R"(], "last": 2})";
+    return row;
+}
+
 TEST(SalvagingData, AValueThatNoTypeCanHoldIsOneUnreadableMember) {
-    struct Row {
-        std::string Text;
-        std::vector<std::string> Dropped;
-        std::vector<int> Numbers;
-    };
     const std::string huge = "1" + std::string(400, '0');
-    const Row rows[] = {
+    const SalvagedRow rows[] = {
         {R"({"number": 1e999, "last": 2})", {"at /number: the number is too large to read"}},
         {R"({"number": -1e999, "numbers": [1, )" + huge + R"(, 3], "last": 2})",
          {"at /number: the number is too large to read", "at /numbers/1: the number is too large to read"},
@@ -167,6 +181,17 @@ TEST(SalvagingData, AValueThatNoTypeCanHoldIsOneUnreadableMember) {
          {3}},
         {"{\"te\xFFxt\\u00e9\": {\"number\": 1e999}, \"last\": 2}",
          {"at /te\uFFFDxt\u00E9: its name is not valid UTF-8"}},
+        // An escaped half of a surrogate pair, without the other half, is no character.
+        {R"({"numbers": ["\ud800", 3], "text": "a\udc00b", "last": 2})",
+         {"at /numbers/0: the text holds half of a surrogate pair alone",
+          "at /text: the text holds half of a surrogate pair alone"},
+         {3}},
+        {R"({"text": "\ud800\u0041", "numbers": ["\udbff\ud800\udc00"], "\ud83d\ude00": 1, "last": 2})",
+         {"at /numbers/0: the text holds half of a surrogate pair alone",
+          "at /text: the text holds half of a surrogate pair alone"}},
+        {R"({"te\ud800xt": {"number": 1e999}, "last": 2})",
+         {"at /te\uFFFDxt: its name holds half of a surrogate pair alone"}},
+        ManyDamagedNumbers(1000),
     };
     for (const auto& [text, dropped, numbers] : rows) {
         SCOPED_TRACE(text);
@@ -183,21 +208,19 @@ TEST(SalvagingData, AValueThatNoTypeCanHoldIsOneUnreadableMember) {
 
 TEST(SalvagingData, TextThatIsNoJsonIsStillRefusedWhereItGoesWrong) {
     // Past damaged tokens, what goes wrong is told at its place in the text.
-    const std::string damaged = "{\"text\": \"\xFF\xFF\", \"number\": 1e999,\n \"last\": }";
-    const std::string sound = "{\"text\": \"ab\", \"number\": 12345,\n \"last\": }";
+    const std::string damaged = "{\"text\": \"\xFF\xFF\", \"number\": 1e999,\n \"half\": \"\\ud800\", \"last\": }";
+    const std::string sound = "{\"text\": \"ab\", \"number\": 12345,\n \"half\": \"\\u0041\", \"last\": }";
     EXPECT_THAT([&] { Data::ParseSalvaging(damaged, "record.json"); },
-                testing::ThrowsMessage<DataError>(testing::HasSubstr("record.json: parse error at line 2, column 10")));
+                testing::ThrowsMessage<DataError>(testing::HasSubstr("record.json: parse error at line 2, column 28")));
     EXPECT_THAT([&] { Data::Parse(sound, "record.json"); },
-                testing::ThrowsMessage<DataError>(testing::HasSubstr("record.json: parse error at line 2, column 10")));
+                testing::ThrowsMessage<DataError>(testing::HasSubstr("record.json: parse error at line 2, column 28")));
 
-    std::string damagedThroughout = R"({"numbers": [)";
-    for (int each = 0; each < 101; ++each) damagedThroughout += "1e999,";
-    damagedThroughout.back() = ']';
     const std::pair<std::string, const char*> rows[] = {
         {"", "unexpected end of input"},
         {"{\"text\": \"\xFF", "ill-formed UTF-8 byte"},
         {"{\"text\": \"\xFF\n\"}", "ill-formed UTF-8 byte"},
-        {damagedThroughout + "}", "number overflow"},
+        {R"({"text": "\ud800\uzzzz"})", "must be followed by 4 hex digits"},
+        {"{\"text\": \"\\ud800\", \"last\": \"\\q\"}", "invalid string"},
     };
     for (const auto& [text, problem] : rows) {
         EXPECT_THAT([&] { Data::ParseSalvaging(text, "record.json"); },

@@ -4,10 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <limits>
-#include <map>
-#include <optional>
 
 #include "engine/core/unicode.h"
 
@@ -31,167 +30,322 @@ bool IsNestedTooDeeply(std::string_view text) {
     return depth > DEEPEST_NESTING;
 }
 
-// Each damaged token costs one more reading of the whole text: past this many, the text counts as unreadable.
-constexpr std::size_t MOST_DAMAGED_TOKENS = 100;
-
 // A value that cannot be read stands in the document as a value of no JSON kind, which no reader takes. Its bytes
 // say why; its subtype, whether it is the name of its member that cannot be read.
 constexpr std::uint64_t UNREADABLE_VALUE = 1;
 constexpr std::uint64_t UNREADABLE_NAME = 2;
 
-/// A token that the grammar allows but no value can hold: a number too large for any number type, or a text
-/// that is not UTF-8.
+/// Why a token that the grammar allows holds nothing that a value can, said of a value and of a member's name.
+struct Flaw {
+    std::string_view OfValue;
+    std::string_view OfName;
+};
+
+constexpr Flaw TOO_LARGE{"the number is too large to read", ""};
+constexpr Flaw NOT_UTF8{"the text is not valid UTF-8", "its name is not valid UTF-8"};
+constexpr Flaw HALF_A_PAIR{"the text holds half of a surrogate pair alone",
+                           "its name holds half of a surrogate pair alone"};
+
+/// A token of the text that no value can hold.
 struct Damage {
+    /// Its place among the tokens of the text, names and values alike, in written order.
+    std::size_t Token = 0;
     std::size_t Start = 0;
     std::size_t End = 0;
-    std::string Problem;
-    /// What can be shown of a text, should it be a member's name.
-    std::string Shown;
+    const Flaw* Why = nullptr;
 };
 
-/// Why the parser stopped.
-struct ParseFailure {
-    std::size_t Position = 0;
-    std::string Token;
-    std::string Message;
-    int Id = 0;
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+/// The length of the well-formed UTF-8 sequence at `at`, or 0 (RFC 3629: no overlong form, no surrogate, nothing
+/// past U+10FFFF).
+std::size_t SequenceLength(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t offset) {
+        return at + offset < text.size() ? static_cast<unsigned char>(text[at + offset]) : 0;
+    };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+    }
+    // The second byte's range is narrower after these leads.
+    const unsigned char lowest = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+    const unsigned char highest = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+    if (length == 0 || byte(1) < lowest || byte(1) > highest) return 0;
+    for (std::size_t offset = 2; offset < length; ++offset) {
+        if (byte(offset) < 0x80 || byte(offset) > 0xBF) return 0;
+    }
+    return length;
+}
+
+/// The UTF-16 unit of the escape "\uXXXX" at `at`, or -1.
+int EscapedUnit(std::string_view text, std::size_t at) {
+    if (text.substr(at, 2) != "\\u" || text.size() < at + 6) return -1;
+    unsigned unit = 0;
+    const char* digits = text.data() + at + 2;
+    const auto [end, error] = std::from_chars(digits, digits + 4, unit, 16);
+    return error == std::errc() && end == digits + 4 ? static_cast<int>(unit) : -1;
+}
+
+bool IsHighSurrogate(int unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool IsLowSurrogate(int unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+/// Where the text token at `start` ends, and what in it no value can hold.
+struct TextToken {
+    /// Past its closing quote; npos where the text breaks off or holds what JSON does not allow (a control character,
+    /// an unknown escape), where the parser stops.
+    std::size_t End = std::string_view::npos;
+    bool InvalidBytes = false;
+    bool HalfAPair = false;
 };
 
-/// Builds the document of a record's text while counting its tokens, values and names alike, in the order read.
-/// A token found damaged at an earlier reading stands as an unreadable value; when it is a member's name, so does
-/// that member's value.
+/// Reads the text token at `start` as the parser does. `contents`, when given, is handed what lies between its quotes
+/// with each half of a surrogate pair alone escaped as U+FFFD.
+TextToken ReadTextToken(std::string_view text, std::size_t start, std::string* contents = nullptr) {
+    TextToken token;
+    std::size_t copied = start + 1;
+    for (std::size_t at = start + 1; at < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte == '"') {
+            if (contents) contents->append(text.substr(copied, at - copied));
+            token.End = at + 1;
+            return token;
+        }
+        if (byte < 0x20) break;
+        if (byte >= 0x80) {
+            const std::size_t length = SequenceLength(text, at);
+            token.InvalidBytes |= length == 0;
+            at += std::max<std::size_t>(length, 1);
+        } else if (byte != '\\') {
+            ++at;
+        } else if (at + 1 < text.size() &&
+                   std::string_view(R"("\/bfnrt)").find(text[at + 1]) != std::string_view::npos) {
+            at += 2;
+        } else {
+            const int unit = EscapedUnit(text, at);
+            if (unit < 0) break;
+            if (IsHighSurrogate(unit) && IsLowSurrogate(EscapedUnit(text, at + 6))) {
+                at += 12;
+                continue;
+            }
+            if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
+                token.HalfAPair = true;
+                if (contents) contents->append(text.substr(copied, at - copied)).append("\\ufffd");
+                copied = at + 6;
+            }
+            at += 6;
+        }
+    }
+    return {};
+}
+
+/// The length of the number token at `start` as the parser reads it, or 0 where the parser stops at it.
+std::size_t NumberLength(std::string_view text, std::size_t start) {
+    std::size_t at = start;
+    const auto next = [&](std::string_view among) {
+        const bool found = at < text.size() && among.find(text[at]) != std::string_view::npos;
+        at += found;
+        return found;
+    };
+    const auto digits = [&] {
+        const std::size_t first = at;
+        while (at < text.size() && IsDigit(text[at])) ++at;
+        return at > first;
+    };
+    next("-");
+    if (!next("0") && !digits()) return 0;
+    if (next(".") && !digits()) return 0;
+    if (next("eE")) {
+        next("+-");
+        if (!digits()) return 0;
+    }
+    return at - start;
+}
+
+/// The power of ten of the number's first significant digit; the number is no zero.
+long long DecimalOrder(std::string_view number) {
+    const std::size_t exponentAt = std::min(number.find_first_of("eE"), number.size());
+    const std::string_view mantissa = number.substr(0, exponentAt);
+    const auto point = static_cast<long long>(std::min(mantissa.find('.'), mantissa.size()));
+    const auto first = static_cast<long long>(mantissa.find_first_of("123456789"));
+    long long order = first < point ? point - first - 1 : point - first;
+    if (exponentAt == number.size()) return order;
+
+    std::string_view exponent = number.substr(exponentAt + 1);
+    const bool negative = exponent.starts_with('-');
+    if (negative || exponent.starts_with('+')) exponent.remove_prefix(1);
+    // Far beyond any order that a number of this text's length could make up for.
+    constexpr unsigned long long farthest = 1ULL << 60;
+    unsigned long long size = farthest;
+    std::from_chars(exponent.data(), exponent.data() + exponent.size(), size);
+    size = std::min(size, farthest);
+    return order + (negative ? -static_cast<long long>(size) : static_cast<long long>(size));
+}
+
+/// Whether no number type can hold the number: too large for a double, as opposed to too near zero, which reads as 0.
+bool IsTooLarge(std::string_view number) {
+    // Without an exponent, a number needs 309 digits to pass the largest double.
+    if (number.size() < 300 && number.find_first_of("eE") == std::string_view::npos) return false;
+    double value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    return error == std::errc::result_out_of_range && DecimalOrder(number) > 0;
+}
+
+/// Every damaged token of a record's text, found in one reading. The reading stops where the parser will stop, at
+/// the first token that JSON does not allow.
+std::vector<Damage> FindDamage(std::string_view text) {
+    std::vector<Damage> damaged;
+    std::size_t tokens = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t start = at;
+        const Flaw* flaw = nullptr;
+        if (text[at] == '"') {
+            const TextToken token = ReadTextToken(text, at);
+            if (token.End == std::string_view::npos) break;
+            at = token.End;
+            flaw = token.InvalidBytes ? &NOT_UTF8 : token.HalfAPair ? &HALF_A_PAIR : nullptr;
+        } else if (text[at] == '-' || IsDigit(text[at])) {
+            const std::size_t length = NumberLength(text, at);
+            if (length == 0) break;
+            at += length;
+            flaw = IsTooLarge(text.substr(start, length)) ? &TOO_LARGE : nullptr;
+        } else if (text[at] >= 'a' && text[at] <= 'z') {
+            // true, false or null.
+            while (at < text.size() && text[at] >= 'a' && text[at] <= 'z') ++at;
+        } else {
+            ++at;
+            continue;
+        }
+        if (flaw) damaged.push_back({tokens, start, at, flaw});
+        ++tokens;
+    }
+    return damaged;
+}
+
+/// What can be shown of a damaged member's name: what cannot be read of it as U+FFFD.
+std::string ShownName(std::string_view text, const Damage& damage) {
+    std::string contents;
+    ReadTextToken(text, damage.Start, &contents);
+    const std::string shown = Unicode::Sanitize(contents);
+    const auto decoded = ordered_json::parse('"' + shown + '"', nullptr, false);
+    return decoded.is_string() ? decoded.get<std::string>() : shown;
+}
+
+/// Builds the document of a record's text, in which each damaged token, its place found beforehand, stands as an
+/// unreadable value. When it is a member's name, so does that member's value.
 class SalvagingReader {
 public:
-    SalvagingReader(ordered_json& result, const std::map<std::size_t, Damage>& damaged)
-        : document(result, false), damaged(damaged) {}
+    SalvagingReader(ordered_json& root, std::string_view text, const std::vector<Damage>& damaged)
+        : root(root), text(text), damaged(damaged) {}
 
-    bool null() {
-        return Value([&] { return document.null(); });
-    }
-    bool boolean(bool value) {
-        return Value([&] { return document.boolean(value); });
-    }
-    bool number_integer(ordered_json::number_integer_t value) {
-        return Value([&] { return document.number_integer(value); });
-    }
-    bool number_unsigned(ordered_json::number_unsigned_t value) {
-        return Value([&] { return document.number_unsigned(value); });
-    }
-    bool number_float(ordered_json::number_float_t value, const std::string& text) {
-        return Value([&] { return document.number_float(value, text); });
-    }
-    bool string(std::string& value) {
-        return Value([&] { return document.string(value); });
-    }
-    bool binary(ordered_json::binary_t& value) { return document.binary(value); }
+    bool null() { return Value(nullptr); }
+    bool boolean(bool value) { return Value(value); }
+    bool number_integer(ordered_json::number_integer_t value) { return Value(value); }
+    bool number_unsigned(ordered_json::number_unsigned_t value) { return Value(value); }
+    bool number_float(ordered_json::number_float_t value, const std::string&) { return Value(value); }
+    bool string(std::string& value) { return Value(std::move(value)); }
+    // JSON text holds none.
+    bool binary(ordered_json::binary_t&) { return false; }
     bool key(std::string& name) {
         const Damage* damage = NextToken();
         if (skipped > 0) return true;
-        if (!damage) return document.key(name);
-        unreadableMember = true;
-        std::string shown = damage->Shown;
-        return document.key(shown);
+        unreadableName = damage;
+        memberName = damage ? ShownName(text, *damage) : std::move(name);
+        return true;
     }
-    bool start_object(std::size_t size) {
-        return Open([&] { return document.start_object(size); });
-    }
-    bool end_object() {
-        return Close([&] { return document.end_object(); });
-    }
-    bool start_array(std::size_t size) {
-        return Open([&] { return document.start_array(size); });
-    }
-    bool end_array() {
-        return Close([&] { return document.end_array(); });
-    }
-    bool parse_error(std::size_t position, const std::string& token, const ordered_json::exception& failure) {
-        Failure = {position, token, failure.what(), failure.id};
+    bool start_object(std::size_t) { return Open(ordered_json::object()); }
+    bool end_object() { return Close(); }
+    bool start_array(std::size_t) { return Open(ordered_json::array()); }
+    bool end_array() { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const ordered_json::exception& failure) {
+        Failure = failure.what();
         return false;
     }
 
-    ParseFailure Failure;
-    /// The tokens read so far; the next one is the one the parser may have stopped at.
-    std::size_t Tokens() const { return tokens; }
+    /// Why the parser stopped.
+    std::string Failure;
 
 private:
     const Damage* NextToken() {
-        const auto damage = damaged.find(tokens++);
-        return damage == damaged.end() ? nullptr : &damage->second;
+        const bool isDamaged = nextDamage < damaged.size() && damaged[nextDamage].Token == tokens;
+        ++tokens;
+        return isDamaged ? &damaged[nextDamage++] : nullptr;
     }
 
-    template <class Forward>
-    bool Value(Forward forward) {
+    template <class Read>
+    bool Value(Read&& value) {
         const Damage* damage = NextToken();
         if (skipped > 0) return true;
-        if (unreadableMember) return UnreadableMember();
-        return damage ? StandIn(damage->Problem, UNREADABLE_VALUE) : forward();
+        if (unreadableName) return StandInForMember();
+        Place(damage ? StandIn(damage->Why->OfValue, UNREADABLE_VALUE) : ordered_json(std::forward<Read>(value)));
+        return true;
     }
 
-    template <class Forward>
-    bool Open(Forward forward) {
+    bool Open(ordered_json container) {
         if (skipped > 0) {
             ++skipped;
             return true;
         }
-        if (!unreadableMember) return forward();
+        if (!unreadableName) {
+            open.push_back(Place(std::move(container)));
+            return true;
+        }
         skipped = 1;
-        return UnreadableMember();
+        return StandInForMember();
     }
 
-    template <class Forward>
-    bool Close(Forward forward) {
-        if (skipped == 0) return forward();
-        --skipped;
+    bool Close() {
+        if (skipped > 0) {
+            --skipped;
+        } else {
+            open.pop_back();
+        }
         return true;
     }
 
-    bool UnreadableMember() {
-        unreadableMember = false;
-        return StandIn("its name is not valid UTF-8", UNREADABLE_NAME);
+    /// Puts the value where the next one goes: at the root, at the end of the open list or as the named member of
+    /// the open object, where a later member of the same name replaces the earlier.
+    ordered_json* Place(ordered_json value) {
+        if (open.empty()) return &(root = std::move(value));
+        ordered_json& parent = *open.back();
+        if (!parent.is_array()) return &(parent[memberName] = std::move(value));
+        parent.push_back(std::move(value));
+        return &parent.back();
     }
 
-    bool StandIn(std::string_view problem, std::uint64_t kind) {
-        ordered_json::binary_t value(std::vector<std::uint8_t>(problem.begin(), problem.end()), kind);
-        return document.binary(value);
+    bool StandInForMember() {
+        Place(StandIn(unreadableName->Why->OfName, UNREADABLE_NAME));
+        unreadableName = nullptr;
+        return true;
     }
 
-    nlohmann::detail::json_sax_dom_parser<ordered_json> document;
-    const std::map<std::size_t, Damage>& damaged;
+    static ordered_json StandIn(std::string_view problem, std::uint64_t kind) {
+        return ordered_json::binary(std::vector<std::uint8_t>(problem.begin(), problem.end()), kind);
+    }
+
+    ordered_json& root;
+    std::string_view text;
+    const std::vector<Damage>& damaged;
     std::size_t tokens = 0;
-    bool unreadableMember = false;
+    std::size_t nextDamage = 0;
+    /// The open lists and objects, innermost last. Each lies in the one before, which grows only once it is closed.
+    std::vector<ordered_json*> open;
+    std::string memberName;
+    const Damage* unreadableName = nullptr;
     /// The depth inside an unreadable member's value, whose parts are left out.
     int skipped = 0;
 };
-
-/// The token that the parser stopped at, when it is damaged rather than out of place.
-std::optional<Damage> DamageAt(std::string_view text, const ParseFailure& failure) {
-    const auto& [position, token, message, id] = failure;
-    // Each byte of the token, which reaches the place where the parser stopped, is in it as it stands in the text,
-    // except for a control character, which no such token holds. At the end of the text the place is past it.
-    if (position > text.size() || token.size() > position ||
-        text.substr(position - token.size(), token.size()) != token) {
-        return std::nullopt;
-    }
-    const std::size_t start = position - token.size();
-    if (id == 406) return Damage{start, position, "the number is too large to read", ""};
-    if (id != 101 || !token.starts_with('"') || message.find("ill-formed UTF-8 byte") == message.npos) {
-        return std::nullopt;
-    }
-    // The parser stops at the byte that breaks the text; the text goes on to its closing quote.
-    for (std::size_t end = position - 1; end < text.size(); ++end) {
-        if (text[end] == '\\') {
-            ++end;
-        } else if (static_cast<unsigned char>(text[end]) < 0x20) {
-            return std::nullopt;
-        } else if (text[end] == '"') {
-            const std::string shown = Unicode::Sanitize(text.substr(start + 1, end - start - 1));
-            const auto decoded = ordered_json::parse('"' + shown + '"', nullptr, false);
-            return Damage{start, end + 1, "the text is not valid UTF-8",
-                          decoded.is_string() ? decoded.get<std::string>() : shown};
-        }
-    }
-    return std::nullopt;
-}
 
 std::string ProblemOf(const ordered_json& unreadable) {
     const ordered_json::binary_t& problem = unreadable.get_binary();
@@ -221,21 +375,21 @@ std::string_view Problem(std::string_view message) {
 /// The document of a saved record, in which each damaged token stands as an unreadable value. Throws DataError
 /// for text that is no JSON.
 ordered_json ReadSalvaging(std::string_view text, const std::string& file) {
-    std::string mended(text);
-    std::map<std::size_t, Damage> damaged;
-    for (;;) {
-        ordered_json json;
-        SalvagingReader reader(json, damaged);
-        if (ordered_json::sax_parse(mended, &reader)) return json;
-        const std::optional<Damage> damage = DamageAt(mended, reader.Failure);
-        if (!damage || damaged.size() == MOST_DAMAGED_TOKENS) {
-            throw DataError(fmt::format("{}: {}", file, Problem(reader.Failure.Message)));
-        }
-        // As many bytes as before, so that a later error is told at its own line and column.
-        const std::size_t length = damage->End - damage->Start;
-        mended.replace(damage->Start, length, "\"\"" + std::string(length - 2, ' '));
-        damaged.emplace(reader.Tokens(), *damage);
+    const std::vector<Damage> damaged = FindDamage(text);
+    // The parser reads each as an empty text of as many bytes, so that a later error is told at its own line and
+    // column.
+    std::string mended;
+    if (!damaged.empty()) mended = text;
+    for (const Damage& damage : damaged) {
+        std::fill(mended.begin() + damage.Start + 2, mended.begin() + damage.End, ' ');
+        mended[damage.Start] = mended[damage.Start + 1] = '"';
     }
+    ordered_json json;
+    SalvagingReader reader(json, text, damaged);
+    if (!ordered_json::sax_parse(damaged.empty() ? text : std::string_view(mended), &reader)) {
+        throw DataError(fmt::format("{}: {}", file, Problem(reader.Failure)));
+    }
+    return json;
 }
 
 std::vector<float> ReadNumbers(const Data& data, std::size_t least, std::size_t most) {

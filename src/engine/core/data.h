@@ -30,9 +30,9 @@ public:
     static Data Parse(std::string_view text, std::string file);
     /// The same for a saved record, of which all that can be read is worth keeping. Within it, Read leaves a
     /// member of the wrong kind as it was, and a list or map leaves out an entry of the wrong kind; each such
-    /// place is noted in Dropped. A number too large for any number type and a text that is not UTF-8 are of no
-    /// kind at all, and a member whose name is not UTF-8 is noted at once. Text that is no JSON, or a root of the
-    /// wrong kind, still throws.
+    /// place is noted in Dropped. A number too large for any number type, and a text that is not UTF-8 or holds an
+    /// escaped half of a surrogate pair alone, are of no kind at all; a member whose name is such a text is noted at
+    /// once. Text that is no JSON, or a root of the wrong kind, still throws.
     static Data ParseSalvaging(std::string_view text, std::string file);
 
     /// False for a missing member and for null.
