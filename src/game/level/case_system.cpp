@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "engine/localization/localization.h"
 #include "engine/scene/scene.h"
@@ -160,6 +161,8 @@ void CaseSystem::FinishLoading() {
     playerControlled = playerCharacter ? playerCharacter->Get<::PlayerControlled>() : nullptr;
 
     OnLevelLoaded();
+    // After the missions are back, and before the scene's objects ask what is still on offer.
+    if (!isSecretFile) CompletePendingInteraction();
     LevelEvents::OnLevelLoaded();
     levelLoaded = true;
 }
@@ -230,15 +233,35 @@ void CaseSystem::OnInteractionEnded(Asset<InteractionConfig> config) {
     LockPlayer();
     const bool isRepeat = interactions->IsInteractionCompleted(config->Id());
     const ThoughtState thought = isRepeat ? ThoughtState::Negative : config->ThoughtState();
-    const auto resolve = [self = Ref<CaseSystem>(this), interactions, config, thought] {
-        self->isThinking = false;
-        interactions->ProcessInteractionCompletion(config);
-        CheckClueUnlock(thought);
-    };
-    if (thought == ThoughtState::None) return resolve();
+    if (thought == ThoughtState::None) return CompleteInteraction(config, thought);
+
+    // The thought holds the completion back, but a game that quits, goes to the background or leaves the level
+    // meanwhile must not lose it: the record names the interaction until the thought resolves.
+    if (!isRepeat) {
+        Record().PendingInteraction = config->Id();
+        RequestSaveRecord();
+    }
     ThoughtBubble& bubble = *playerCharacter->Get<ThoughtBubble>();
     isThinking = true;
-    bubble.Show(thought, resolve);
+    bubble.Show(thought, [self = Ref<CaseSystem>(this), config, thought] {
+        self->isThinking = false;
+        self->CompleteInteraction(config, thought);
+    });
+}
+
+void CaseSystem::CompleteInteraction(const Asset<InteractionConfig>& config, ThoughtState thought) {
+    Record().PendingInteraction.clear();
+    InteractionStateManager::Instance()->ProcessInteractionCompletion(config);
+    CheckClueUnlock(thought);
+}
+
+// On loading, for a player who quit or left while a thought was up.
+void CaseSystem::CompletePendingInteraction() {
+    const std::string pending = std::exchange(Record().PendingInteraction, {});
+    if (pending.empty() || InteractionStateManager::Instance()->IsInteractionCompleted(pending)) return;
+    for (const Asset<InteractionConfig>& config : Level()->InteractionRequirements().Get()) {
+        if (config->Id() == pending) return CompleteInteraction(config, config->ThoughtState());
+    }
 }
 
 void CaseSystem::CheckClueUnlock(ThoughtState thought) {

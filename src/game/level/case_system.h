@@ -84,6 +84,9 @@ private:
     void OnPause();
 
     void OnInteractionEnded(Asset<InteractionConfig> config);
+    /// What a resolved thought leads to, in this order.
+    void CompleteInteraction(const Asset<InteractionConfig>& config, ThoughtState thought);
+    void CompletePendingInteraction();
     static void CheckClueUnlock(ThoughtState thought);
 
     void OnConfirmButtonClicked(const SolutionTableState& state);
