@@ -119,7 +119,7 @@ nlohmann::ordered_json SaveState::ToJson() const {
                                      {"SolutionTableState", SolutionTableState.ToJson()},
                                      {"LevelInteractionState", LevelInteractionState.ToJson()},
                                      {"MissionState", MissionState.ToJson()}};
-    // A record without a thought on screen keeps the bytes that it had before there was such a field.
+    // A record with nothing pending keeps the bytes that it had before there was such a field.
     if (!PendingInteraction.empty()) record["PendingInteraction"] = PendingInteraction;
     return record;
 }
