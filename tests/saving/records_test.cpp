@@ -41,7 +41,8 @@ TEST(Records, EveryFieldSurvivesReadingAndWriting) {
         R"("UnlockedClues":[2,0],"UnlockedRows":true,"SolutionTableState":{"SolutionTableData":)"
         R"([{"Column":"Fan","RowData":[{"Row":"Drink","Value":"Tea"}]}]},)"
         R"("LevelInteractionState":{"completedInteractions":["piano"],"unlockedInteractions":["door"]},)"
-        R"("MissionState":{"missionItemStates":[{"missionId":"key","isCompleted":true,"isVisible":true,"stage":2}]}})";
+        R"("MissionState":{"missionItemStates":[{"missionId":"key","isCompleted":true,"isVisible":true,"stage":2}]},)"
+        R"("PendingInteraction":"look_napkin"})";
     EXPECT_EQ(Parse<SettingsData>(settings).ToJson().dump(), settings);
     EXPECT_EQ(Parse<UserState>(user).ToJson().dump(), user);
     EXPECT_EQ(Parse<SaveState>(level).ToJson().dump(), level);

@@ -13,6 +13,8 @@ class Character;
 class InteractionController : public Component {
 public:
     static inline Event<Asset<InteractionConfig>> OnInteractionEnd;
+    /// The player has been through it, and its presenter lets the view settle before it ends it.
+    static inline Event<Asset<InteractionConfig>> OnInteractionConcluded;
     static inline Event<> OnAnyInteractionStart;
     /// A start was asked of an object that had nothing to offer.
     static inline Event<> OnNoInteractionAvailable;

@@ -112,6 +112,7 @@ Task<> PointOfInterest::Converse() {
 
 Task<> PointOfInterest::Finish() {
     LevelEvents::OnHideStickerTutorial();
+    ::InteractionController::OnInteractionConcluded(InteractionController()->CurrentInteraction());
     if (!CameraSystem::Instance()->SkipDetectivePan()) co_await Seconds(SendCameraHome());
 
     const Task<> inputSwitch = InputManager::Instance()->RequestInput(CurrentActionMap::Gameplay);

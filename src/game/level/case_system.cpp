@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "engine/localization/localization.h"
 #include "engine/scene/scene.h"
@@ -66,6 +67,7 @@ void CaseSystem::Start() {
     view.OnAutoSortToggled.Add(this, &CaseSystem::OnAutoSortToggled);
 
     InteractionStateManager::Instance()->OnInteractionCompleted.Add(this, &CaseSystem::UnlockPlayerUnlessAtTable);
+    InteractionController::OnInteractionConcluded.Add(this, &CaseSystem::HoldInteraction);
     InteractionController::OnInteractionEnd.Add(this, &CaseSystem::OnInteractionEnded);
     LevelEvents::OnClueFound.Add(this, [this](int index) { UncoverClue(index, true); });
     Localization::OnSelectedLocaleChanged.Add(this, &CaseSystem::OnLocaleChanged);
@@ -160,6 +162,8 @@ void CaseSystem::FinishLoading() {
     playerControlled = playerCharacter ? playerCharacter->Get<::PlayerControlled>() : nullptr;
 
     OnLevelLoaded();
+    // After the missions are back, and before the scene's objects ask what is still on offer.
+    if (!isSecretFile) CompletePendingInteraction();
     LevelEvents::OnLevelLoaded();
     levelLoaded = true;
 }
@@ -223,22 +227,46 @@ void CaseSystem::OnPause() {
     UISystem::Instance()->OpenAsModal(ViewSlot::Pause);
 }
 
+// Between the player's last look at an interaction and its completion lie the view's way back to the room and the
+// detective's thought. A game that quits, goes to the background or leaves the level meanwhile must not lose it: the
+// record names the interaction until then, and the next load completes it.
+void CaseSystem::HoldInteraction(const Asset<InteractionConfig>& config) {
+    if (InteractionStateManager::Instance()->IsInteractionCompleted(config->Id())) return;
+    Record().PendingInteraction = config->Id();
+    RequestSaveRecord();
+}
+
 void CaseSystem::OnInteractionEnded(Asset<InteractionConfig> config) {
-    const Ref<InteractionStateManager> interactions = InteractionStateManager::Instance();
-    if (!config->Result()) return interactions->ProcessInteractionCompletion(config);
+    if (!config->Result()) return CompleteInteraction(config, ThoughtState::None);
 
     LockPlayer();
-    const bool isRepeat = interactions->IsInteractionCompleted(config->Id());
+    const bool isRepeat = InteractionStateManager::Instance()->IsInteractionCompleted(config->Id());
     const ThoughtState thought = isRepeat ? ThoughtState::Negative : config->ThoughtState();
-    const auto resolve = [self = Ref<CaseSystem>(this), interactions, config, thought] {
-        self->isThinking = false;
-        interactions->ProcessInteractionCompletion(config);
-        CheckClueUnlock(thought);
-    };
-    if (thought == ThoughtState::None) return resolve();
+    if (thought == ThoughtState::None) return CompleteInteraction(config, thought);
+
+    HoldInteraction(config);
     ThoughtBubble& bubble = *playerCharacter->Get<ThoughtBubble>();
     isThinking = true;
-    bubble.Show(thought, resolve);
+    bubble.Show(thought, [self = Ref<CaseSystem>(this), config, thought] {
+        self->isThinking = false;
+        self->CompleteInteraction(config, thought);
+    });
+}
+
+void CaseSystem::CompleteInteraction(const Asset<InteractionConfig>& config, ThoughtState thought) {
+    Record().PendingInteraction.clear();
+    InteractionStateManager::Instance()->ProcessInteractionCompletion(config);
+    CheckClueUnlock(thought);
+}
+
+// On loading, for a player who quit or left before an interaction had completed.
+void CaseSystem::CompletePendingInteraction() {
+    const std::string pending = std::exchange(Record().PendingInteraction, {});
+    if (pending.empty() || InteractionStateManager::Instance()->IsInteractionCompleted(pending)) return;
+    for (const Asset<InteractionConfig>& config : Level()->InteractionRequirements().Get()) {
+        if (config->Id() != pending) continue;
+        return CompleteInteraction(config, config->Result() ? config->ThoughtState() : ThoughtState::None);
+    }
 }
 
 void CaseSystem::CheckClueUnlock(ThoughtState thought) {

@@ -83,7 +83,11 @@ private:
     void OnAutoSortToggled(bool enabled);
     void OnPause();
 
+    void HoldInteraction(const Asset<InteractionConfig>& config);
     void OnInteractionEnded(Asset<InteractionConfig> config);
+    /// What an ended interaction leads to, once its thought has resolved; in this order.
+    void CompleteInteraction(const Asset<InteractionConfig>& config, ThoughtState thought);
+    void CompletePendingInteraction();
     static void CheckClueUnlock(ThoughtState thought);
 
     void OnConfirmButtonClicked(const SolutionTableState& state);

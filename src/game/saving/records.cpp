@@ -105,17 +105,21 @@ void SaveState::Read(const Data& data) {
     data.Read("SolutionTableState", SolutionTableState);
     data.Read("LevelInteractionState", LevelInteractionState);
     data.Read("MissionState", MissionState);
+    data.Read("PendingInteraction", PendingInteraction);
 }
 
 nlohmann::ordered_json SaveState::ToJson() const {
-    return {{"CaseIndex", CaseIndex},
-            {"LevelIndex", LevelIndex},
-            {"HintsLeft", HintsLeft},
-            {"HintsGained", HintsGained},
-            {"ValidationAttempts", ValidationAttempts},
-            {"UnlockedClues", UnlockedClues},
-            {"UnlockedRows", UnlockedRows},
-            {"SolutionTableState", SolutionTableState.ToJson()},
-            {"LevelInteractionState", LevelInteractionState.ToJson()},
-            {"MissionState", MissionState.ToJson()}};
+    nlohmann::ordered_json record = {{"CaseIndex", CaseIndex},
+                                     {"LevelIndex", LevelIndex},
+                                     {"HintsLeft", HintsLeft},
+                                     {"HintsGained", HintsGained},
+                                     {"ValidationAttempts", ValidationAttempts},
+                                     {"UnlockedClues", UnlockedClues},
+                                     {"UnlockedRows", UnlockedRows},
+                                     {"SolutionTableState", SolutionTableState.ToJson()},
+                                     {"LevelInteractionState", LevelInteractionState.ToJson()},
+                                     {"MissionState", MissionState.ToJson()}};
+    // A record with nothing pending keeps the bytes that it had before there was such a field.
+    if (!PendingInteraction.empty()) record["PendingInteraction"] = PendingInteraction;
+    return record;
 }

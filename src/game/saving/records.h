@@ -88,6 +88,10 @@ struct SaveState {
     ::SolutionTableState SolutionTableState;
     ::LevelInteractionState LevelInteractionState;
     ::MissionState MissionState;
+    /// The interaction that the player has been through and that is still to complete, behind the view's way back
+    /// or the detective's thought; empty when none. A level that loads with one here completes it then. Written
+    /// only when there is one.
+    std::string PendingInteraction;
 
     void Read(const Data& data);
     nlohmann::ordered_json ToJson() const;
