@@ -34,8 +34,12 @@ FileSaveStrategy::FileSaveStrategy(std::shared_ptr<const Serializer::ISaveSerial
                                    const std::string& basePath)
     : _basePath(Application::Host().PersistentDataPath() / basePath), _serializer(std::move(serializer)) {
     if (!_serializer) _serializer = std::make_shared<Serializer::RawSerializer>();
-    // The game can still be played where it cannot save. Each write tries again.
-    Guarded([this] { EnsureDirectoryExists(); });
+    // The game can still be played where it cannot save. Each write tries again. What writes that a kill cut off
+    // left behind goes at the start.
+    Guarded([this] {
+        EnsureDirectoryExists();
+        Files::RemoveLeftovers(_basePath);
+    });
 }
 
 void FileSaveStrategy::Save(std::string fileName, std::string jsonData) {
