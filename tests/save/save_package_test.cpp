@@ -83,6 +83,12 @@ TEST_F(SavePackage, SettingAsideKeepsTheFileAndNeverReplacesAnEarlierCasualty) {
     }
     EXPECT_EQ(files->Load("a.corrupt"), "first");
     EXPECT_EQ(files->Load("a.corrupt.2"), "second");
+
+    // As after a start that was cut off before it replaced the file: the file, or its very text, is kept already.
+    files->SetAside("a");
+    files->Save("a", "first");
+    files->SetAside("a");
+    EXPECT_FALSE(std::filesystem::exists(saves / "a.corrupt.3"));
 }
 
 TEST_F(SavePackage, APathThatIsNoRegularFileIsRefusedAtOnceAndCanBeSetAside) {

@@ -1,7 +1,9 @@
 #include "packages/save/file_save_strategy.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/application.h"
 #include "engine/core/background.h"
@@ -23,6 +25,28 @@ SavedText ReadIfPossible(const std::filesystem::path& file) {
     } catch (const std::system_error&) {
         return std::nullopt;
     }
+}
+
+bool IsRegularFile(const std::filesystem::path& path) {
+    std::error_code unknown;
+    return std::filesystem::is_regular_file(std::filesystem::symlink_status(path, unknown));
+}
+
+/// Whether `copy` keeps the text of `file` already: as a second name of the same file, or as a file of its own
+/// with the same bytes. A symbolic link there may lead elsewhere tomorrow, and keeps nothing.
+bool Keeps(const std::filesystem::path& copy, const std::filesystem::path& file, const std::string& bytes) {
+    if (!IsRegularFile(copy)) return false;
+    std::error_code unknown;
+    if (IsRegularFile(file) && std::filesystem::equivalent(copy, file, unknown)) return true;
+    return std::filesystem::file_size(copy, unknown) == bytes.size() && !unknown && ReadIfPossible(copy) == bytes;
+}
+
+/// Gives a regular file a second name, where the file system has such names.
+bool AddName(const std::filesystem::path& file, const std::filesystem::path& name) {
+    if (!IsRegularFile(file)) return false;
+    std::error_code refused;
+    std::filesystem::create_hard_link(file, name, refused);
+    return !refused;
 }
 
 } // namespace
@@ -73,15 +97,24 @@ void FileSaveStrategy::SetAside(std::string fileName) {
 
     // An earlier casualty may hold more progress than this one: it stays.
     const std::string first = file.string() + CORRUPT_SUFFIX;
+    std::vector<std::filesystem::path> kept;
     std::filesystem::path target = first;
-    for (int number = 2; IsThere(target); ++number) target = first + "." + std::to_string(number);
-    // The file stays until what replaces it has been written whole, so that a kill in between loses nothing.
-    // What cannot be read, such as a folder, a pipe or a link to nothing, holds no record: it is moved.
-    if (const SavedText bytes = ReadIfPossible(file)) {
-        Files::Write(target, *bytes);
-    } else {
-        std::filesystem::rename(file, target);
+    for (int number = 2; IsThere(target); ++number) {
+        kept.push_back(target);
+        target = first + "." + std::to_string(number);
     }
+    // What cannot be read, such as a folder, a pipe or a link to nothing, holds no record: it is moved.
+    const SavedText bytes = ReadIfPossible(file);
+    if (!bytes) {
+        std::filesystem::rename(file, target);
+        return;
+    }
+    // A start cut off before the file was replaced has kept it aside already.
+    if (std::ranges::any_of(kept, [&](const auto& copy) { return Keeps(copy, file, *bytes); })) return;
+    // The file stays until what replaces it has been written whole, so that a kill in between loses nothing. A
+    // second name for it needs no room on the disk, and once the file is replaced, the text is there alone. Where
+    // it cannot have one, it is copied.
+    if (!AddName(file, target)) Files::Write(target, *bytes);
 }
 
 std::chrono::system_clock::time_point FileSaveStrategy::LastWriteTime(const std::string& fileName) const {

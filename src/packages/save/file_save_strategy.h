@@ -21,8 +21,10 @@ public:
     Task<> SaveAsync(std::string fileName, std::string jsonData) override;
     Task<SavedText> LoadAsync(std::string fileName) override;
     bool Delete(std::string fileName) override;
-    /// Copies the file to NAME.corrupt, or NAME.corrupt.2 and on, and leaves it in place for what replaces it.
-    /// What cannot be read as a file, such as a folder or a pipe, is moved there instead.
+    /// Keeps the file as NAME.corrupt, or NAME.corrupt.2 and on, and leaves it in place for what replaces it:
+    /// under a second name of the same file, or else as a copy. A file already so kept is not kept again. What
+    /// cannot be read as a file, such as a folder or a pipe, is moved there instead. Throws where the file cannot
+    /// be kept, such as on a full disk that has no second names.
     void SetAside(std::string fileName) override;
 
     /// The earliest time there is for a file that does not exist. Throws when the path cannot be examined.
