@@ -32,6 +32,8 @@ killed() {
         for player in $(cat /proc/$game/task/$game/children 2>/dev/null); do kill -TERM $player 2>/dev/null || true; done
         for tenth in $(seq 10); do kill -0 $game 2>/dev/null && sleep 0.1; done
     done
+    # Where the game cannot be found, strace passes the signal on.
+    kill -TERM $game 2>/dev/null || true
     status=0
     { wait $game || status=$?; } 2>/dev/null
     game=
