@@ -32,8 +32,16 @@ struct RecordingStrategy : FileSaveStrategy {
         FileSaveStrategy::Save(fileName, jsonData);
     }
 
+    /// Like a disk with no room for a copy, whose file system has no second names.
+    void SetAside(std::string fileName) override {
+        if (fileName == RefusedAside)
+            throw std::system_error(ENOSPC, std::generic_category(), "Cannot keep " + fileName);
+        FileSaveStrategy::SetAside(fileName);
+    }
+
     std::vector<std::string> Started;
     std::string Refused;
+    std::string RefusedAside;
 };
 
 class SaveManagerTest : public EngineTest {
@@ -291,6 +299,32 @@ TEST_F(SaveManagerTest, ADamagedFileStaysInPlaceUntilWhatWasReadOfItIsWrittenWho
     EXPECT_EQ(saves->UserState().MaxCase, 1);
     EXPECT_THAT(*files->Load("user.json"), HasSubstr(R"("MaxCase":1,"MaxLevel":0)"));
     EXPECT_EQ(files->Load("user.json.corrupt"), damaged);
+}
+
+TEST_F(SaveManagerTest, NoSaveReplacesADamagedFileThatCouldNotBeKeptAside) {
+    for (const char* damaged : {R"({"MaxCase":2,"MaxLevel":"x"})", R"({"MaxCase":2)"}) {
+        SCOPED_TRACE(damaged);
+        files->Save("user.json", damaged);
+        files->RefusedAside = "user.json";
+        Start();
+        saves->UserState().MaxLevel = 1;
+        EXPECT_THROW(saves->SaveUser(), std::system_error);
+        const Task<> all = saves->SaveAllAsync();
+        while (all.IsRunning()) Step();
+        EXPECT_THAT(all.Error(), HasSubstr("Cannot keep user.json"));
+        EXPECT_EQ(files->Load("user.json"), damaged);
+        EXPECT_EQ(TestLog::Take("user.json stays as it is until it can be set aside"), 1);
+
+        files->RefusedAside.clear();
+        saves->SaveUser();
+        EXPECT_EQ(files->Load("user.json.corrupt"), damaged);
+        EXPECT_EQ(files->Load("user.json"), saves->UserState().ToJson().dump());
+        EXPECT_EQ(saves->UserState().MaxLevel, 1);
+        TestLog::Take("user.json");
+        files->Delete("user.json.corrupt");
+        saves->Object().Destroy();
+        Step();
+    }
 }
 
 TEST_F(SaveManagerTest, OnAFullDiskADamagedFileIsReplacedOnlyOnceItIsKeptAside) {
