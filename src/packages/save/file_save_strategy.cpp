@@ -1,9 +1,7 @@
 #include "packages/save/file_save_strategy.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <system_error>
-#include <vector>
 
 #include "engine/core/application.h"
 #include "engine/core/background.h"
@@ -97,24 +95,15 @@ void FileSaveStrategy::SetAside(std::string fileName) {
 
     // An earlier casualty may hold more progress than this one: it stays.
     const std::string first = file.string() + CORRUPT_SUFFIX;
-    std::vector<std::filesystem::path> kept;
     std::filesystem::path target = first;
-    for (int number = 2; IsThere(target); ++number) {
-        kept.push_back(target);
-        target = first + "." + std::to_string(number);
-    }
+    for (int number = 2; IsThere(target); ++number) target = first + "." + std::to_string(number);
+    // The file stays until what replaces it has been written whole, so that a kill in between loses nothing.
     // What cannot be read, such as a folder, a pipe or a link to nothing, holds no record: it is moved.
-    const SavedText bytes = ReadIfPossible(file);
-    if (!bytes) {
+    if (const SavedText bytes = ReadIfPossible(file)) {
+        KeepAs(file, target, *bytes);
+    } else {
         std::filesystem::rename(file, target);
-        return;
     }
-    // A start cut off before the file was replaced has kept it aside already.
-    if (std::ranges::any_of(kept, [&](const auto& copy) { return Keeps(copy, file, *bytes); })) return;
-    // The file stays until what replaces it has been written whole, so that a kill in between loses nothing. A
-    // second name for it needs no room on the disk, and once the file is replaced, the text is there alone. Where
-    // it cannot have one, it is copied.
-    if (!AddName(file, target)) Files::Write(target, *bytes);
 }
 
 std::chrono::system_clock::time_point FileSaveStrategy::LastWriteTime(const std::string& fileName) const {
@@ -174,6 +163,17 @@ SavedText FileSaveStrategy::Read(const std::string& fileName) const {
     const std::filesystem::path file = PathOf(fileName);
     if (!std::filesystem::exists(file)) return std::nullopt;
     return _serializer->Deserialize(Files::Read(file));
+}
+
+void FileSaveStrategy::KeepAs(const std::filesystem::path& file, const std::filesystem::path& target,
+                              const std::string& bytes) {
+    const std::string first = file.string() + CORRUPT_SUFFIX;
+    std::filesystem::path copy = first;
+    for (int number = 2; IsThere(copy); ++number) {
+        if (Keeps(copy, file, bytes)) return;
+        copy = first + "." + std::to_string(number);
+    }
+    if (!AddName(file, target)) Files::Write(target, bytes);
 }
 
 } // namespace Brassweir::SaveSystem::Runtime::Strategies

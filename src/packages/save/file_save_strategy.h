@@ -46,6 +46,12 @@ private:
     /// Without a mark, marks nothing.
     void Write(const std::string& fileName, const std::string& jsonData, const std::string& mark = {}) const;
     SavedText Read(const std::string& fileName) const;
+    /// Keeps a file that reads, whose text is `bytes`, at `target`: unless a copy aside before it, NAME.corrupt,
+    /// NAME.corrupt.2 and on, keeps that text already, as a start cut off before it replaced the file leaves. A
+    /// second name for the file needs no room on the disk, and once the file is replaced, the text is there alone.
+    /// Where it cannot have one, it is copied.
+    static void KeepAs(const std::filesystem::path& file, const std::filesystem::path& target,
+                       const std::string& bytes);
 
     std::filesystem::path _basePath;
     std::shared_ptr<const Serializer::ISaveSerializer> _serializer;
