@@ -83,6 +83,12 @@ TEST_F(SavePackage, SettingAsideKeepsTheFileAndNeverReplacesAnEarlierCasualty) {
     }
     EXPECT_EQ(files->Load("a.corrupt"), "first");
     EXPECT_EQ(files->Load("a.corrupt.2"), "second");
+
+    // As after a start that was cut off before it replaced the file: the file, or its very text, is kept already.
+    files->SetAside("a");
+    files->Save("a", "first");
+    files->SetAside("a");
+    EXPECT_FALSE(std::filesystem::exists(saves / "a.corrupt.3"));
 }
 
 TEST_F(SavePackage, APathThatIsNoRegularFileIsRefusedAtOnceAndCanBeSetAside) {
@@ -119,6 +125,16 @@ TEST_F(SavePackage, ALinkThatLeadsNowhereIsMovedAside) {
         EXPECT_TRUE(std::filesystem::is_symlink(saves / (name + std::string(".corrupt"))));
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(saves / name)));
     }
+}
+
+/// The names in the folder, and those in its folders.
+std::vector<std::string> Entries(const std::filesystem::path& folder) {
+    std::vector<std::string> entries;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        entries.push_back(std::filesystem::relative(entry.path(), folder).string());
+    }
+    std::ranges::sort(entries);
+    return entries;
 }
 
 /// Whether `action`, run in a process of its own, ends well within `seconds`.
@@ -170,18 +186,15 @@ TEST_F(SavePackage, WhatLiesAtTheTemporaryNameIsNeitherWaitedOnNorWrittenThrough
         EXPECT_EQ(files->Load("a"), "new");
         EXPECT_EQ(Files::Read(elsewhere), "kept");
         EXPECT_FALSE(std::filesystem::exists(folder.Path() / "gone"));
-        std::vector<std::string> left;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(saves)) {
-            left.push_back(std::filesystem::relative(entry.path(), saves).string());
-        }
-        std::ranges::sort(left);
-        EXPECT_EQ(left, expectedLeft);
+        EXPECT_EQ(Entries(saves), expectedLeft);
     }
 }
 
 TEST_F(SavePackage, AProcessKilledWhileSavingLeavesTheOldOrTheNewFileWhole) {
     const std::string versions[] = {std::string(300'000, 'a'), std::string(500'000, 'b')};
     files->Save("a", versions[0]);
+    // A folder at the usual temporary name, which stays.
+    std::filesystem::create_directories(saves / "a.tmp");
     std::mt19937 random(1);
     for (int round = 0; round < 40; ++round) {
         const pid_t saver = fork();
@@ -196,6 +209,47 @@ TEST_F(SavePackage, AProcessKilledWhileSavingLeavesTheOldOrTheNewFileWhole) {
         const SavedText left = files->Load("a");
         ASSERT_TRUE(left == versions[0] || left == versions[1]) << "in round " << round;
     }
+    // What the kills left goes with the next write, or at the next start.
+    files->Save("a", "new");
+    EXPECT_THAT(Entries(saves), ElementsAre("a", "a.tmp"));
+}
+
+TEST_F(SavePackage, TwoProgramsWritingOneFileAtOnceEachPublishWholeTexts) {
+    const std::string texts[] = {std::string(200'000, 'a'), std::string(300'000, 'b')};
+    Files::Write(saves / "a", texts[0]);
+    std::vector<pid_t> writers;
+    for (const std::string& text : texts) {
+        writers.push_back(fork());
+        ASSERT_NE(writers.back(), -1);
+        if (writers.back() == 0) {
+            try {
+                for (int turn = 0; turn < 300; ++turn) Files::Write(saves / "a", text);
+                _exit(0);
+            } catch (const std::exception& failure) {
+                std::fprintf(stderr, "%s\n", failure.what());
+                _exit(1);
+            }
+        }
+    }
+    int torn = 0;
+    int running = std::ssize(writers);
+    while (running > 0) {
+        const std::string published = Files::Read(saves / "a");
+        if (published != texts[0] && published != texts[1]) ++torn;
+        for (pid_t& writer : writers) {
+            int status = 0;
+            if (writer <= 0 || waitpid(writer, &status, WNOHANG) != writer) continue;
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "A writer failed.";
+            writer = 0;
+            --running;
+        }
+    }
+    EXPECT_EQ(torn, 0);
+    EXPECT_THAT(Entries(saves), ElementsAre("a"));
+    // Of the mode that a plain create gives, as every other file of the game.
+    const mode_t mask = umask(0);
+    umask(mask);
+    EXPECT_EQ(std::filesystem::status(saves / "a").permissions(), static_cast<std::filesystem::perms>(0666 & ~mask));
 }
 
 TEST_F(SavePackage, NotificationsSurroundTheStrategysWork) {

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <system_error>
 
 #include "engine/core/files.h"
@@ -7,6 +8,7 @@
 #include "game/puzzle/case_model.h"
 #include "game/puzzle/flag_system.h"
 #include "support/engine_test.h"
+#include "support/small_disk.h"
 #include "support/start_save_manager.h"
 
 namespace {
@@ -30,8 +32,16 @@ struct RecordingStrategy : FileSaveStrategy {
         FileSaveStrategy::Save(fileName, jsonData);
     }
 
+    /// Like a disk with no room for a copy, whose file system has no second names.
+    void SetAside(std::string fileName) override {
+        if (fileName == RefusedAside)
+            throw std::system_error(ENOSPC, std::generic_category(), "Cannot keep " + fileName);
+        FileSaveStrategy::SetAside(fileName);
+    }
+
     std::vector<std::string> Started;
     std::string Refused;
+    std::string RefusedAside;
 };
 
 class SaveManagerTest : public EngineTest {
@@ -289,6 +299,81 @@ TEST_F(SaveManagerTest, ADamagedFileStaysInPlaceUntilWhatWasReadOfItIsWrittenWho
     EXPECT_EQ(saves->UserState().MaxCase, 1);
     EXPECT_THAT(*files->Load("user.json"), HasSubstr(R"("MaxCase":1,"MaxLevel":0)"));
     EXPECT_EQ(files->Load("user.json.corrupt"), damaged);
+}
+
+TEST_F(SaveManagerTest, NoSaveReplacesADamagedFileThatCouldNotBeKeptAside) {
+    for (const char* damaged : {R"({"MaxCase":2,"MaxLevel":"x"})", R"({"MaxCase":2)"}) {
+        SCOPED_TRACE(damaged);
+        files->Save("user.json", damaged);
+        files->RefusedAside = "user.json";
+        Start();
+        saves->UserState().MaxLevel = 1;
+        EXPECT_THROW(saves->SaveUser(), std::system_error);
+        const Task<> all = saves->SaveAllAsync();
+        while (all.IsRunning()) Step();
+        EXPECT_THAT(all.Error(), HasSubstr("Cannot keep user.json"));
+        EXPECT_EQ(files->Load("user.json"), damaged);
+        EXPECT_EQ(TestLog::Take("user.json stays as it is until it can be set aside"), 1);
+
+        files->RefusedAside.clear();
+        saves->SaveUser();
+        EXPECT_EQ(files->Load("user.json.corrupt"), damaged);
+        EXPECT_EQ(files->Load("user.json"), saves->UserState().ToJson().dump());
+        EXPECT_EQ(saves->UserState().MaxLevel, 1);
+        TestLog::Take("user.json");
+        files->Delete("user.json.corrupt");
+        saves->Object().Destroy();
+        Step();
+    }
+}
+
+TEST_F(SaveManagerTest, OnAFullDiskADamagedFileIsReplacedOnlyOnceItIsKeptAside) {
+    const auto maxCase = [](SaveManager& saves) { return saves.UserState().MaxCase; };
+    struct Row {
+        const char* File;
+        std::string Damaged;
+        /// What the game plays on with, of what could be read.
+        std::function<int(SaveManager&)> Kept;
+        int Expected;
+    };
+    // Larger than the room that is left, so that no copy of them fits.
+    const std::string padding = R"(,"Notes":")" + std::string(150'000, '.') + R"(")";
+    const Row rows[] = {
+        {"user.json", R"({"MaxCase":2,"MaxLevel":"x")" + padding + "}", maxCase, 2},
+        {"user.json", R"({"MaxCase":2)" + padding, maxCase, 0},
+        {"level.json", R"({"HintsLeft":2,"HintsGained":"x")" + padding + "}",
+         [](SaveManager& saves) { return saves.SaveState().HintsLeft; }, 2},
+    };
+    const std::filesystem::path folder = host.DataFolder / "saves";
+    for (const auto& [file, damaged, kept, expected] : rows) {
+        // Where the disk has no names left either, the file cannot be kept aside until room is made.
+        for (const bool namesLeft : {true, false}) {
+            SCOPED_TRACE(damaged.substr(0, 30) + (namesLeft ? ", with names left" : ", with no names left"));
+            SmallDisk disk(folder, 256 * 1024, 64);
+            if (!disk.Mounted()) GTEST_SKIP() << disk.Refusal();
+            Files::Write(folder / file, damaged);
+            if (!namesLeft) disk.Fill();
+            const auto keptAside = [&] { return files->Load(file + std::string(".corrupt")) == damaged; };
+
+            Start();
+            EnterLevel("level.json");
+            EXPECT_EQ(kept(*saves), expected);
+            EXPECT_EQ(keptAside(), namesLeft);
+            saves->SaveAllAsync();
+            Step(5);
+            EXPECT_TRUE(keptAside() || files->Load(file) == damaged);
+
+            disk.Free();
+            saves->SaveAllAsync();
+            Step(5);
+            EXPECT_TRUE(keptAside());
+            EXPECT_EQ(saves->SaveState().ToJson().dump(), Files::Read(folder / "level.json"));
+            EXPECT_EQ(saves->UserState().ToJson().dump(), Files::Read(folder / "user.json"));
+            TestLog::Take(file);
+            saves->Object().Destroy();
+            Step();
+        }
+    }
 }
 
 TEST_F(SaveManagerTest, SavingAllTriesEveryRecordAndReportsTheFirstFailure) {

@@ -130,13 +130,27 @@ void SaveManager::KeepWhatCouldBeRead(const std::string& fileName, const std::ve
                                       const Record& record) {
     Log::Warning("Part of {} cannot be read and takes its default ({}); the file as it was is set aside.", fileName,
                  fmt::join(dropped, "; "));
-    SetAside(fileName);
     // Written at once: until the next save the player's progress would otherwise be in the set-aside file alone.
-    Guarded([&] { Service().SaveGame(fileName, record); });
+    if (SetAside(fileName)) Guarded([&] { Service().SaveGame(fileName, record); });
 }
 
-void SaveManager::SetAside(const std::string& fileName) {
-    if (_saveStrategy) Guarded([&] { _saveStrategy->SetAside(fileName); });
+bool SaveManager::SetAside(const std::string& fileName) {
+    if (!_saveStrategy) return true;
+    awaitingSetAside.insert(fileName);
+    try {
+        SetAsideFirst(fileName);
+        return true;
+    } catch (const std::exception& failure) {
+        Log::Error("{} stays as it is until it can be set aside, and its record is not saved till then: {}", fileName,
+                   failure.what());
+        return false;
+    }
+}
+
+void SaveManager::SetAsideFirst(const std::string& fileName) {
+    if (!awaitingSetAside.contains(fileName)) return;
+    _saveStrategy->SetAside(fileName);
+    awaitingSetAside.erase(fileName);
 }
 
 void SaveManager::ApplyStoredLanguage() const {
@@ -168,36 +182,48 @@ void SaveManager::LoadLevel() {
 }
 
 void SaveManager::SaveLevel() {
-    Service().SaveGame(levelFileName, _saveState);
+    Save(levelFileName, _saveState);
 }
 
 void SaveManager::SaveUser() {
-    Service().SaveGame(UserFileName, _userState);
+    Save(UserFileName, _userState);
 }
 
 void SaveManager::SaveFlags() {
-    Service().SaveGame(FlagFileName, FlagSystem::flagState);
+    Save(FlagFileName, FlagSystem::flagState);
 }
 
 Task<> SaveManager::SaveLevelAsync() {
     if (!recordBelongsToLevelFile) co_return;
-    const Task<> save = Service().SaveGameAsync(levelFileName, _saveState);
+    const Task<> save = SaveAsync(levelFileName, _saveState);
     co_await save;
 }
 
 Task<> SaveManager::SaveUserAsync() {
-    const Task<> save = Service().SaveGameAsync(UserFileName, _userState);
+    const Task<> save = SaveAsync(UserFileName, _userState);
     co_await save;
 }
 
 Task<> SaveManager::SaveSettingsAsync() {
-    const Task<> save = Service().SaveGameAsync(SettingsFileName, _settingsData);
+    const Task<> save = SaveAsync(SettingsFileName, _settingsData);
     co_await save;
 }
 
 Task<> SaveManager::SaveFlagsAsync() {
-    const Task<> save = Service().SaveGameAsync(FlagFileName, FlagSystem::flagState);
+    const Task<> save = SaveAsync(FlagFileName, FlagSystem::flagState);
     co_await save;
+}
+
+template <class Record>
+void SaveManager::Save(const std::string& fileName, const Record& record) {
+    SetAsideFirst(fileName);
+    Service().SaveGame(fileName, record);
+}
+
+template <class Record>
+Task<> SaveManager::SaveAsync(const std::string& fileName, const Record& record) {
+    SetAsideFirst(fileName);
+    return Service().SaveGameAsync(fileName, record);
 }
 
 Task<> SaveManager::SaveAllAsync() {

@@ -113,7 +113,16 @@ private:
     template <class Record>
     void KeepWhatCouldBeRead(const std::string& fileName, const std::vector<std::string>& dropped,
                              const Record& record);
-    void SetAside(const std::string& fileName);
+    /// Whether the file as it was is kept aside, or nothing is there. Else the file waits to be kept aside, and is
+    /// not replaced till then: each save of its record tries again first.
+    bool SetAside(const std::string& fileName);
+    /// Throws where the file still waits to be kept aside and cannot be yet.
+    void SetAsideFirst(const std::string& fileName);
+    /// Saves the record as it is now, once the file as it was is kept aside where it waits to be.
+    template <class Record>
+    void Save(const std::string& fileName, const Record& record);
+    template <class Record>
+    Task<> SaveAsync(const std::string& fileName, const Record& record);
     void ApplyStoredLanguage() const;
 
     Task<> SaveAfterDebounce(SaveOperation save, std::string label);
@@ -131,6 +140,8 @@ private:
     ::UserState _userState;
     std::string levelFileName = SaveFileName;
     bool recordBelongsToLevelFile = true;
+    /// Damaged files that are still to be kept aside before their records replace them.
+    std::set<std::string> awaitingSetAside;
     Task<> m_SaveLevelRoutine;
     Task<> m_SaveFlagsRoutine;
     std::optional<double> quitDeadline;

@@ -25,6 +25,28 @@ SavedText ReadIfPossible(const std::filesystem::path& file) {
     }
 }
 
+bool IsRegularFile(const std::filesystem::path& path) {
+    std::error_code unknown;
+    return std::filesystem::is_regular_file(std::filesystem::symlink_status(path, unknown));
+}
+
+/// Whether `copy` keeps the text of `file` already: as a second name of the same file, or as a file of its own
+/// with the same bytes. A symbolic link there may lead elsewhere tomorrow, and keeps nothing.
+bool Keeps(const std::filesystem::path& copy, const std::filesystem::path& file, const std::string& bytes) {
+    if (!IsRegularFile(copy)) return false;
+    std::error_code unknown;
+    if (IsRegularFile(file) && std::filesystem::equivalent(copy, file, unknown)) return true;
+    return std::filesystem::file_size(copy, unknown) == bytes.size() && !unknown && ReadIfPossible(copy) == bytes;
+}
+
+/// Gives a regular file a second name, where the file system has such names.
+bool AddName(const std::filesystem::path& file, const std::filesystem::path& name) {
+    if (!IsRegularFile(file)) return false;
+    std::error_code refused;
+    std::filesystem::create_hard_link(file, name, refused);
+    return !refused;
+}
+
 } // namespace
 
 // The asynchronous operations queue on the file worker, each with its own copy of the strategy.
@@ -34,8 +56,12 @@ FileSaveStrategy::FileSaveStrategy(std::shared_ptr<const Serializer::ISaveSerial
                                    const std::string& basePath)
     : _basePath(Application::Host().PersistentDataPath() / basePath), _serializer(std::move(serializer)) {
     if (!_serializer) _serializer = std::make_shared<Serializer::RawSerializer>();
-    // The game can still be played where it cannot save. Each write tries again.
-    Guarded([this] { EnsureDirectoryExists(); });
+    // The game can still be played where it cannot save. Each write tries again. What writes that a kill cut off
+    // left behind goes at the start.
+    Guarded([this] {
+        EnsureDirectoryExists();
+        Files::RemoveLeftovers(_basePath);
+    });
 }
 
 void FileSaveStrategy::Save(std::string fileName, std::string jsonData) {
@@ -71,7 +97,7 @@ void FileSaveStrategy::SetAside(std::string fileName) {
     // The file stays until what replaces it has been written whole, so that a kill in between loses nothing.
     // What cannot be read, such as a folder, a pipe or a link to nothing, holds no record: it is moved.
     if (const SavedText bytes = ReadIfPossible(file)) {
-        Files::Write(target, *bytes);
+        KeepAs(file, target, *bytes);
     } else {
         std::filesystem::rename(file, target);
     }
@@ -152,6 +178,17 @@ SavedText FileSaveStrategy::Read(const std::string& fileName) const {
     const std::filesystem::path file = PathOf(fileName);
     if (!std::filesystem::exists(file)) return std::nullopt;
     return _serializer->Deserialize(Files::Read(file));
+}
+
+void FileSaveStrategy::KeepAs(const std::filesystem::path& file, const std::filesystem::path& target,
+                              const std::string& bytes) {
+    const std::string first = file.string() + CORRUPT_SUFFIX;
+    std::filesystem::path copy = first;
+    for (int number = 2; IsThere(copy); ++number) {
+        if (Keeps(copy, file, bytes)) return;
+        copy = first + "." + std::to_string(number);
+    }
+    if (!AddName(file, target)) Files::Write(target, bytes);
 }
 
 } // namespace Brassweir::SaveSystem::Runtime::Strategies

@@ -22,8 +22,10 @@ public:
     Task<> SaveAsync(std::string fileName, std::string jsonData) override;
     Task<SavedText> LoadAsync(std::string fileName) override;
     bool Delete(std::string fileName) override;
-    /// Copies the file to NAME.corrupt, or NAME.corrupt.2 and on, and leaves it in place for what replaces it.
-    /// What cannot be read as a file, such as a folder or a pipe, is moved there instead.
+    /// Keeps the file as NAME.corrupt, or NAME.corrupt.2 and on, and leaves it in place for what replaces it:
+    /// under a second name of the same file, or else as a copy. A file already so kept is not kept again. What
+    /// cannot be read as a file, such as a folder or a pipe, is moved there instead. Throws where the file cannot
+    /// be kept, such as on a full disk that has no second names.
     void SetAside(std::string fileName) override;
 
     /// Keeps the text as SetAside keeps a file, where no file holds it.
@@ -54,6 +56,12 @@ private:
     void Write(const std::string& fileName, const std::string& jsonData, const std::string& mark = {},
                const Remark& remark = {}) const;
     SavedText Read(const std::string& fileName) const;
+    /// Keeps a file that reads, whose text is `bytes`, at `target`: unless a copy aside before it, NAME.corrupt,
+    /// NAME.corrupt.2 and on, keeps that text already, as a start cut off before it replaced the file leaves. A
+    /// second name for the file needs no room on the disk, and once the file is replaced, the text is there alone.
+    /// Where it cannot have one, it is copied.
+    static void KeepAs(const std::filesystem::path& file, const std::filesystem::path& target,
+                       const std::string& bytes);
 
     std::filesystem::path _basePath;
     std::shared_ptr<const Serializer::ISaveSerializer> _serializer;
