@@ -5,6 +5,7 @@
 #include "game/puzzle/flag_system.h"
 #include "game/saving/save_manager.h"
 #include "support/engine_test.h"
+#include "support/small_disk.h"
 
 namespace {
 
@@ -191,6 +192,55 @@ TEST_P(NoFileInAFilesPlace, GivesWayToItsSnapshot) {
 INSTANTIATE_TEST_SUITE_P(Newer, NoFileInAFilesPlace,
                          testing::Values(InThePlace::OlderFolder, InThePlace::NewerFolder, InThePlace::LinkLoop),
                          [](const auto& each) { return IN_THE_PLACE[static_cast<int>(each.param)]; });
+
+/// What a start on a full disk makes of an unreadable file beside a snapshot that reads: it plays on with the
+/// snapshot's progress, keeps the file as it was, and never writes anything with less over the snapshot.
+class FullDiskOnAndroid : public PlatformStartup, public testing::WithParamInterface<bool> {};
+
+TEST_P(FullDiskOnAndroid, CostsNoCopyThatReads) {
+    const bool noNamesLeft = GetParam();
+    // The saves' own disk: the service's accounts lie elsewhere, as they do on a real account.
+    SmallDisk disk(host.DataFolder / "save", 256 * 1024, 64);
+    if (!disk.Mounted()) GTEST_SKIP() << disk.Refusal();
+    const fs::path file = host.DataFolder / "save/Android/user.json";
+    const fs::path snapshot = host.DataFolder / "game_service/local_player/snapshots/marlowind_user";
+    Files::Write(snapshot, R"({"MaxCase":2,"CompletedLevels":["0_0","0_1"]})");
+    // It cannot be read, and there is less room left than it takes: no copy of it fits.
+    const std::string damaged = "{" + std::string(150 * 1024, 'x');
+    Files::Write(file, damaged);
+    const auto now = fs::file_time_type::clock::now();
+    fs::last_write_time(snapshot, now - 2h);
+    fs::last_write_time(file, now - 1h);
+    // Nor, with no names left, a second name for it.
+    if (noNamesLeft) disk.Fill();
+    const auto quit = [this] {
+        const Task<> saves = SaveManager::Instance()->SaveBeforeQuitAsync();
+        while (saves.IsRunning()) Step();
+        StepSeconds(1);
+    };
+
+    Start("startup_android");
+    ASSERT_EQ(Scene::Name(), "main");
+    EXPECT_EQ(SaveManager::Instance()->UserState().MaxCase, 2);
+    ++SaveManager::Instance()->UserState().MaxLevel;
+    quit();
+    TestLog::Take("user.json");
+    TestLog::Take("No space left on device");
+    EXPECT_THAT(Files::Read(snapshot), HasSubstr(R"("MaxCase":2)"));
+    const fs::path aside = file.string() + ".corrupt";
+    EXPECT_EQ(fs::exists(aside) ? Files::Read(aside) : Files::Read(file), damaged) << "the damaged file is lost";
+
+    // Once there is room, the next save keeps the file aside and writes the progress over it.
+    disk.Free();
+    quit();
+    TestLog::Take("user.json");
+    EXPECT_EQ(Files::Read(aside), damaged);
+    EXPECT_THAT(Files::Read(file), HasSubstr(R"("MaxCase":2,"MaxLevel":1)"));
+    EXPECT_EQ(Files::Read(snapshot), Files::Read(file));
+}
+
+INSTANTIATE_TEST_SUITE_P(Disk, FullDiskOnAndroid, testing::Bool(),
+                         [](const auto& each) { return each.param ? "NoNamesLeft" : "NamesLeft"; });
 
 TEST_F(PlatformStartup, OnAndroidAFailedSignInLeavesSavesLocal) {
     Files::Write(host.DataFolder / "game_service", "a file where the service's folder should be");

@@ -42,8 +42,8 @@ Task<> AndroidPlatformManager::Bootstrap() {
 
     if (_isAuthenticated) {
         _saveStrategy = std::make_shared<GooglePlaySaveStrategy>(
-            &Service().SavedGames(),
-            SavedRecords{SaveManager::FilesLoadedAtStart(), &SaveManager::JudgeRecord, &SaveManager::CompleteRecord});
+            &Service().SavedGames(), SavedRecords{SaveManager::FilesLoadedAtStart(), &SaveManager::JudgeRecord,
+                                                  &SaveManager::CompleteRecord, &SaveManager::AwaitSetAside});
         if (achievementsTable) _achievements.emplace(achievementsTable, Service());
     } else {
         Log::Info("[Android] Google Play auth failed, using local-only save");

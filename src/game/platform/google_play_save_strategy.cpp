@@ -289,7 +289,7 @@ Task<SavedText> GooglePlaySaveStrategy::Replace(std::string fileName, SnapshotMe
     bool written = false;
     try {
         // Nothing replaces a local copy that is not whole before it is kept.
-        if (local.IsThere() && local.Reading.Verdict != Legibility::Whole) _local.SetAside(fileName);
+        if (local.IsThere() && local.Reading.Verdict != Legibility::Whole) KeepAsideBeforeReplacing(fileName);
         if (fromSnapshot) {
             // Marked until it holds the snapshot's text: a kill in between leaves the same choice to the next start.
             co_await _local.SaveAsync(fileName, text);
@@ -308,6 +308,15 @@ Task<SavedText> GooglePlaySaveStrategy::Replace(std::string fileName, SnapshotMe
     }
     if (!written || fromSnapshot) co_return text;
     co_return co_await Send(fileName, snapshot, text, turn);
+}
+
+void GooglePlaySaveStrategy::KeepAsideBeforeReplacing(const std::string& fileName) {
+    try {
+        _local.SetAside(fileName);
+    } catch (const std::exception&) {
+        if (_records.NotKeptAside) _records.NotKeptAside(fileName);
+        throw;
+    }
 }
 
 void GooglePlaySaveStrategy::NoteStored(const std::string& fileName, int turn) {

@@ -25,6 +25,8 @@ struct SavedRecords {
     /// nothing is taken.
     std::function<Completion(const std::string& fileName, const std::string& preferred, const std::string& other)>
         Complete;
+    /// Told of a local file that is not whole and could not be kept aside: nothing may replace it until it is.
+    std::function<void(const std::string& fileName)> NotKeptAside;
 };
 
 /// Saves locally first, then mirrors the file to a snapshot of the game service. Only local failures reach
@@ -109,6 +111,8 @@ private:
     /// with the text all the same, and the snapshot keeps what it holds.
     Task<SavedText> Replace(std::string fileName, SnapshotMetadata snapshot, LocalCopy local, std::string cloudText,
                             std::string text, bool fileWins, int turn);
+    /// Throws where the local file cannot be kept aside, once the records' owner has heard of it.
+    void KeepAsideBeforeReplacing(const std::string& fileName);
     /// The text of write `turn` of the file is in its snapshot: if no later write has come, nothing is unsent.
     void NoteStored(const std::string& fileName, int turn);
     /// The local writes of the file so far, each of which queued an upload.

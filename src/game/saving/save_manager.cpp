@@ -77,6 +77,10 @@ std::set<std::string> SaveManager::FilesLoadedAtStart() {
     return {SettingsFileName, UserFileName, FlagFileName};
 }
 
+void SaveManager::AwaitSetAside(const std::string& fileName) {
+    if (Instance()) Instance()->awaitingSetAside.insert(fileName);
+}
+
 BootstrapResult SaveManager::Result() const {
     return _initialized ? BootstrapResult::Success : BootstrapResult::Failed;
 }

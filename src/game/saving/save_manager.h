@@ -38,6 +38,8 @@ public:
                                                                      const std::string& other);
     /// The files that a start loads, and that a platform may so have to reconcile with copies elsewhere.
     static std::set<std::string> FilesLoadedAtStart();
+    /// For a platform that could not keep the file as it was aside: no save replaces it until it is.
+    static void AwaitSetAside(const std::string& fileName);
 
     BootstrapResult Result() const override;
     Task<> Bootstrap() override;
