@@ -272,6 +272,19 @@ TEST_F(CloudSave, AFreshRecordInPlaceOfOneThatCouldNotBeReadGoesNotUpOverASnapsh
     }
 }
 
+TEST_F(CloudSave, ASnapshotKeptAsideByAStartThatWasCutOffIsNotKeptAgain) {
+    for (int start = 0; start < 2; ++start) {
+        // As a kill before the file was replaced leaves the copies.
+        Put(localFile, "L", 3h);
+        Put(snapshotFile, "?S", 2h);
+        Finish(LoadInto(&cloud));
+        EXPECT_EQ(loaded, "S+L");
+        TestLog::Take("cannot be read");
+    }
+    EXPECT_EQ(TextOf(setAsideFile), "?S");
+    EXPECT_FALSE(fs::exists(setAsideFile.string() + ".2"));
+}
+
 TEST_F(CloudSave, OnlyTheFilesThatAStartReadsBackAreMarked) {
     service->Troubled = Call::Commit;
     GooglePlaySaveStrategy device(service, {{"user.json"}, &Judge, &Complete});

@@ -105,7 +105,9 @@ void FileSaveStrategy::SetAside(std::string fileName) {
 
 void FileSaveStrategy::KeepAside(const std::string& fileName, const std::string& text) {
     Background::Drain();
-    Files::Write(AsideName(fileName), _serializer->Serialize(text));
+    const std::string bytes = _serializer->Serialize(text);
+    // A start cut off after it kept the text has kept it already.
+    if (!IsKeptAside(PathOf(fileName), bytes, false)) Files::Write(AsideName(fileName), bytes);
 }
 
 std::filesystem::path FileSaveStrategy::AsideName(const std::string& fileName) const {
@@ -182,13 +184,17 @@ SavedText FileSaveStrategy::Read(const std::string& fileName) const {
 
 void FileSaveStrategy::KeepAs(const std::filesystem::path& file, const std::filesystem::path& target,
                               const std::string& bytes) {
+    if (!IsKeptAside(file, bytes, true) && !AddName(file, target)) Files::Write(target, bytes);
+}
+
+bool FileSaveStrategy::IsKeptAside(const std::filesystem::path& file, const std::string& bytes, bool asTheFile) {
     const std::string first = file.string() + CORRUPT_SUFFIX;
     std::filesystem::path copy = first;
     for (int number = 2; IsThere(copy); ++number) {
-        if (Keeps(copy, file, bytes)) return;
+        if (Keeps(copy, asTheFile ? file : std::filesystem::path(), bytes)) return true;
         copy = first + "." + std::to_string(number);
     }
-    if (!AddName(file, target)) Files::Write(target, bytes);
+    return false;
 }
 
 } // namespace Brassweir::SaveSystem::Runtime::Strategies

@@ -28,7 +28,7 @@ public:
     /// be kept, such as on a full disk that has no second names.
     void SetAside(std::string fileName) override;
 
-    /// Keeps the text as SetAside keeps a file, where no file holds it.
+    /// Keeps the text as SetAside keeps a file, where no file holds it, unless it is kept already.
     void KeepAside(const std::string& fileName, const std::string& text);
 
     /// The earliest time there is for a file that does not exist. Throws when the path cannot be examined.
@@ -62,6 +62,8 @@ private:
     /// Where it cannot have one, it is copied.
     static void KeepAs(const std::filesystem::path& file, const std::filesystem::path& target,
                        const std::string& bytes);
+    /// Whether NAME.corrupt, NAME.corrupt.2 or one after them holds `bytes` already, or, `asTheFile`, is the file.
+    static bool IsKeptAside(const std::filesystem::path& file, const std::string& bytes, bool asTheFile);
 
     std::filesystem::path _basePath;
     std::shared_ptr<const Serializer::ISaveSerializer> _serializer;
