@@ -178,6 +178,39 @@ TEST_F(UiEvents, APressThatMovedTheFocusDoesNotAlsoActOnTheNewElement) {
     EXPECT_THAT(Heard(), ElementsAre("submit B", "submit Outer"));
 }
 
+TEST_F(UiEvents, EachPressOfAFrameActsOnWhatThePressBeforeItLeft) {
+    ShowPair();
+    Record<NavigationSubmitEvent>("submit");
+    Record<ClickEvent>("click");
+    const auto tap = [](const std::string& key) {
+        Devices::ReportKey(key, true);
+        Devices::ReportKey(key, false);
+    };
+    Find("A")->Focus();
+    tap("rightArrow");
+    tap("enter");
+    Step();
+    EXPECT_THAT(Heard(), ElementsAre("submit B", "submit Outer"));
+
+    // A click, and then Enter for what it has focused.
+    for (const auto what : {Down, Up}) {
+        Devices::ReportPointer({.What = what, .Position = {CenterOf("A").x, host.Size.y - CenterOf("A").y}});
+    }
+    tap("enter");
+    Step();
+    EXPECT_THAT(Heard(), ElementsAre("click A", "click Outer", "submit A", "submit Outer"));
+
+    // An action that moves the focus spends only the press that it heard.
+    bool isFirst = true;
+    InterfaceInput::Actions()->FindAction("UI/Submit")->Performed.Add(this, [&] {
+        if (std::exchange(isFirst, false)) Find("B")->Focus();
+    });
+    tap("enter");
+    tap("enter");
+    Step();
+    EXPECT_THAT(Heard(), ElementsAre("submit B", "submit Outer"));
+}
+
 TEST_F(UiEvents, APressThatAnActionTookPressesNothingBeneath) {
     ShowPair();
     Record<PointerDownEvent>("down");

@@ -60,6 +60,9 @@ TEST_F(PlaytestTest, AFailureNamesScriptLineAndReason) {
         {"dance", "unknown command"},
         {"type 'open", "quote is not closed"},
         {"include s.playtest", "includes itself"},
+        {"together key enter; click Hidden", "Hidden is hidden, and within one frame nothing can be waited for"},
+        {"together key enter;; key enter", "a command is missing"},
+        {"together key enter; seed 3", "\"seed\" is not something a player does"},
     };
     for (const auto& [script, reason] : cases) {
         EXPECT_THAT(FailureOf(std::string("timeout 0.2\n") + script), HasSubstr(reason)) << script;

@@ -46,11 +46,15 @@ public:
     /// Steps until `obstacle` answers none. At the time-out it fails with the last answer.
     void WaitWhile(const std::function<Obstacle()>& obstacle);
     void WaitUntil(const std::function<bool()>& condition, std::string_view otherwise);
+    /// Runs `actions` with no frame between what they report, and then the one frame that takes it all.
+    /// Meanwhile a wait can only find that there is nothing to wait for.
+    void InOneFrame(const std::function<void()>& actions);
 
     void Shot(const std::filesystem::path& file);
 
 private:
     std::unique_ptr<Engine> engine;
+    bool holdsFrames = false;
 };
 
 } // namespace Playtest

@@ -45,7 +45,7 @@ void Engine::Frame() {
     Scene::LoadRequestedScene();
 
     host.PollDevices();
-    InputSystem::Update(UiInput::TakeKey);
+    InputSystem::Update({UiInput::BeginReport, UiInput::TakeKey, UiInput::EndReport});
     UiInput::Update();
 
     Scene::RunStart();

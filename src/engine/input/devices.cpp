@@ -289,7 +289,11 @@ void Devices::ApplyReports(Listener& listener) {
     state.pointerSamples.clear();
     state.keySamples.clear();
     state.pointerDelta = {0, 0};
-    for (const Report& report : std::exchange(state.reports, {})) report(listener);
+    for (const Report& report : std::exchange(state.reports, {})) {
+        listener.OnReportBegins();
+        report(listener);
+        listener.OnReportEnds();
+    }
 }
 
 void Devices::Reset(bool handheld) {

@@ -105,6 +105,9 @@ public:
         /// The controls that one report has changed.
         virtual void OnChanged(const std::vector<ControlState>& changes) = 0;
         virtual void OnDisconnected(InputDevice device) = 0;
+        /// Around each report, so that whoever takes the reports one by one knows where one ends.
+        virtual void OnReportBegins() = 0;
+        virtual void OnReportEnds() = 0;
 
     protected:
         ~Listener() = default;

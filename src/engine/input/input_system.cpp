@@ -28,10 +28,12 @@ void CheckInitialStates() {
 
 class Dispatcher final : public Devices::Listener {
 public:
-    explicit Dispatcher(void (*onKey)(const KeySample&)) : onKey(onKey) {}
+    explicit Dispatcher(const InputSystem::Interface& interface) : interface(interface) {}
 
 private:
-    void OnKey(const KeySample& key) override { onKey(key); }
+    void OnReportBegins() override { interface.BeginReport(); }
+    void OnKey(const KeySample& key) override { interface.OnKey(key); }
+    void OnReportEnds() override { interface.EndReport(); }
 
     void OnUsed(InputDevice device) override {
         InputSystem::OnDeviceUsed(device);
@@ -46,7 +48,7 @@ private:
 
     void OnDisconnected(InputDevice device) override { InputSystem::OnDeviceLost(device); }
 
-    void (*onKey)(const KeySample&);
+    const InputSystem::Interface& interface;
 };
 
 } // namespace
@@ -55,9 +57,9 @@ double InputSystem::Now() {
     return Time::RealNow();
 }
 
-void InputSystem::Update(void (*onKey)(const KeySample&)) {
+void InputSystem::Update(const Interface& interface) {
     CheckInitialStates();
-    Dispatcher dispatcher(onKey);
+    Dispatcher dispatcher(interface);
     Devices::ApplyReports(dispatcher);
     InterfaceInput::Update();
     OnAfterUpdate();

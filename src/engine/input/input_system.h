@@ -16,8 +16,17 @@ public:
     /// The input clock, in seconds. It runs while the game is paused.
     static double Now();
 
-    /// `onKey` hears of each key and typed text as it comes, before the actions hear of what follows it.
-    static void Update(void (*onKey)(const KeySample&));
+    /// How the interface takes its share of each report, in turn with the actions.
+    struct Interface {
+        /// Before a report is applied.
+        void (*BeginReport)();
+        /// A key or typed text, before the actions hear of the same report.
+        void (*OnKey)(const KeySample&);
+        /// After the actions have heard of the report.
+        void (*EndReport)();
+    };
+
+    static void Update(const Interface& interface);
     static void Reset(bool handheld);
 
     /// Called by each set as it is made.

@@ -20,24 +20,29 @@ public:
           submit(*set.FindAction("UI/Submit", true)),
           cancel(*set.FindAction("UI/Cancel", true)) {
         navigate.Performed.Add(this, &Navigator::OnNavigate);
+        submit.Performed.Add(this, [this] { submitted = true; });
+        cancel.Performed.Add(this, [this] { canceled = true; });
     }
 
     const Ref<InputActionSet> Set;
 
-    NavigationInput Read() {
+    NavigationInput TakeReported(std::span<const KeySample> keys) {
         NavigationInput input;
-        input.Submit = submit.IsEnabled() && submit.WasPerformedThisFrame();
-        input.Cancel = cancel.IsEnabled() && cancel.WasPerformedThisFrame();
-
-        if (navigate.ReadValue() == Vec2(0)) held.reset();
+        // A handler of the same report may have disabled them.
+        input.Submit = std::exchange(submitted, false) && submit.IsEnabled();
+        input.Cancel = std::exchange(canceled, false) && cancel.IsEnabled();
         input.Move = std::exchange(pushed, std::nullopt);
-        if (!navigate.IsEnabled()) {
-            input.Move.reset();
-        } else if (!input.Move && held && InputSystem::Now() >= nextRepeat) {
+        if (!input.Move) input.Move = KeyMove(keys);
+        if (!navigate.IsEnabled()) input.Move.reset();
+        return input;
+    }
+
+    NavigationInput TakeRest() {
+        if (navigate.ReadValue() == Vec2(0)) held.reset();
+        NavigationInput input = TakeReported({});
+        if (!input.Move && held && navigate.IsEnabled() && InputSystem::Now() >= nextRepeat) {
             input.Move = held;
             nextRepeat = InputSystem::Now() + REPEAT_INTERVAL;
-        } else if (!input.Move) {
-            input.Move = KeyMove();
         }
         return input;
     }
@@ -56,8 +61,8 @@ private:
     }
 
     /// The keyboard moves the focus without any binding, and repeats by itself.
-    static std::optional<NavigationDirection> KeyMove() {
-        for (const KeySample& sample : Devices::KeySamples()) {
+    static std::optional<NavigationDirection> KeyMove(std::span<const KeySample> keys) {
+        for (const KeySample& sample : keys) {
             if (sample.Key == "tab") return sample.Shift ? Previous : Next;
             if (sample.Key == "leftArrow") return Left;
             if (sample.Key == "rightArrow") return Right;
@@ -68,18 +73,38 @@ private:
     }
 
     InputAction& navigate;
-    const InputAction& submit;
-    const InputAction& cancel;
+    InputAction& submit;
+    InputAction& cancel;
 
+    bool submitted = false;
+    bool canceled = false;
     std::optional<NavigationDirection> held;
     std::optional<NavigationDirection> pushed;
     double nextRepeat = 0;
 };
 
 std::unique_ptr<Navigator> navigator;
+/// What the reports being applied have asked for so far; what the whole frame asked, once they are in.
+NavigationInput soFar;
 NavigationInput thisFrame;
+NavigationInput rest;
+
+NavigationInput Noted(const NavigationInput& input) {
+    if (!soFar.Move) soFar.Move = input.Move;
+    soFar.Submit |= input.Submit;
+    soFar.Cancel |= input.Cancel;
+    return input;
+}
 
 } // namespace
+
+NavigationInput InterfaceInput::TakeReported(std::span<const KeySample> keys) {
+    return navigator ? Noted(navigator->TakeReported(keys)) : NavigationInput();
+}
+
+NavigationInput InterfaceInput::TakeRest() {
+    return std::exchange(rest, {});
+}
 
 NavigationInput InterfaceInput::Navigation() {
     return thisFrame;
@@ -94,10 +119,11 @@ void InterfaceInput::SetActions(InputActionSet* actions) {
 }
 
 void InterfaceInput::Update() {
-    thisFrame = Actions() ? navigator->Read() : NavigationInput();
+    rest = navigator ? Noted(navigator->TakeRest()) : NavigationInput();
+    thisFrame = std::exchange(soFar, {});
 }
 
 void InterfaceInput::Reset() {
     navigator.reset();
-    thisFrame = {};
+    soFar = thisFrame = rest = {};
 }

@@ -7,6 +7,7 @@ struct FocusState {
     Ref<Element> Focused;
     Ref<Element> Last;
     std::int64_t MoveFrame = -1;
+    std::int64_t MoveCount = 0;
 };
 FocusState state;
 
@@ -30,6 +31,10 @@ bool FocusController::MovedThisFrame() {
     return state.MoveFrame == Time::Frame();
 }
 
+std::int64_t FocusController::MoveCount() {
+    return state.MoveCount;
+}
+
 bool FocusController::CanFocus(Element& element) {
     return element.IsFocusable() && element.IsEnabledInHierarchy() && element.IsShown();
 }
@@ -39,6 +44,7 @@ void FocusController::MoveTo(Ref<Element> target) {
     if (previous.Get() == target.Get()) return;
 
     state.MoveFrame = Time::Frame();
+    ++state.MoveCount;
     if (previous) {
         state.Focused = nullptr;
         previous->SetState(Element::State::Focus, false);

@@ -9,6 +9,8 @@ public:
     /// The element that has the focus, or else had it last.
     static Ref<Element> LastFocused();
     static bool MovedThisFrame();
+    /// Goes up with each move, so that one can tell whether a handler has moved the focus.
+    static std::int64_t MoveCount();
 
     static bool CanFocus(Element& element);
     /// None takes the focus away. A handler that moves the focus elsewhere meanwhile has the last word.

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_input.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "engine/ui/focus_controller.h"
@@ -10,8 +11,10 @@
 
 namespace {
 bool isPressTaken = false;
-/// Keys that came after a pointer's press of this frame.
-std::vector<KeySample> keysAfterAPress;
+/// Where the report being applied begins: the focus moves and the devices' samples before it.
+std::int64_t movesBefore = 0;
+std::size_t pointersBefore = 0;
+std::size_t keysBefore = 0;
 
 std::vector<Ref<Overlay>> OverlaysFromTop() {
     std::vector<Ref<Overlay>> overlays = Overlay::BackToFront();
@@ -65,6 +68,13 @@ template <class E>
 void SendToFocus(E event = {}) {
     if (const Ref<Element> focused = FocusController::Focused()) focused->Send(event);
 }
+
+void Answer(const NavigationInput& navigation, bool isPressSpent) {
+    if (isPressSpent) return;
+    if (navigation.Submit) SendToFocus<NavigationSubmitEvent>();
+    if (navigation.Cancel) SendToFocus<NavigationCancelEvent>();
+    if (navigation.Move) Navigate(*navigation.Move);
+}
 } // namespace
 
 Ref<Element> UiInput::FocusedElement() {
@@ -87,37 +97,43 @@ void UiInput::TakePress() {
     isPressTaken = true;
 }
 
-void UiInput::TakeKey(const KeySample& key) {
-    // A click and then typing: the press may move the focus to the field that the text is for.
-    const auto isPress = [](const PointerSample& sample) { return sample.What == PointerSample::Kind::Down; };
-    if (std::ranges::any_of(Devices::PointerSamples(), isPress)) {
-        keysAfterAPress.push_back(key);
-    } else {
-        SendKey(key);
-    }
+void UiInput::BeginReport() {
+    movesBefore = FocusController::MoveCount();
 }
 
-void UiInput::Update() {
-    // An input action has already had this frame's press. If it moved the focus, or took it, the press is spent.
-    const bool isPressSpent = FocusController::MovedThisFrame() || std::exchange(isPressTaken, false);
+void UiInput::TakeKey(const KeySample& key) {
+    SendKey(key);
+}
+
+void UiInput::EndReport() {
+    // The actions have heard of the report. If one moved the focus, or took the press, it is spent.
+    const bool isPressSpent = FocusController::MoveCount() != movesBefore || std::exchange(isPressTaken, false);
     DropUnusableFocus();
 
-    for (PointerSample sample : Devices::PointerSamples()) {
+    const std::vector<PointerSample>& pointers = Devices::PointerSamples();
+    for (; pointersBefore < pointers.size(); ++pointersBefore) {
+        PointerSample sample = pointers[pointersBefore];
         if (isPressSpent && sample.What == PointerSample::Kind::Down) sample.What = PointerSample::Kind::Move;
         PointerRouter::Route(sample);
     }
-    PointerRouter::RefreshHover();
-    for (const KeySample& key : std::exchange(keysAfterAPress, {})) SendKey(key);
+    const std::span keys = std::span(Devices::KeySamples()).subspan(keysBefore);
+    keysBefore = Devices::KeySamples().size();
+    Answer(InterfaceInput::TakeReported(keys), isPressSpent);
+}
 
-    const NavigationInput navigation = InterfaceInput::Navigation();
-    if (isPressSpent) return;
-    if (navigation.Submit) SendToFocus<NavigationSubmitEvent>();
-    if (navigation.Cancel) SendToFocus<NavigationCancelEvent>();
-    if (navigation.Move) Navigate(*navigation.Move);
+void UiInput::Update() {
+    const bool isPressSpent = FocusController::MovedThisFrame() || std::exchange(isPressTaken, false);
+    DropUnusableFocus();
+    PointerRouter::RefreshHover();
+    Answer(InterfaceInput::TakeRest(), isPressSpent);
+    // The devices begin the next frame's samples afresh.
+    pointersBefore = keysBefore = 0;
 }
 
 void UiInput::Reset() {
-    keysAfterAPress.clear();
+    isPressTaken = false;
+    movesBefore = 0;
+    pointersBefore = keysBefore = 0;
     FocusController::Reset();
     PointerRouter::Reset();
 }

@@ -122,6 +122,32 @@ void ChangeWindow(Driver& driver, const Arguments& arguments) {
     driver.Step();
 }
 
+/// The words between semicolons, each a command of its own.
+void Together(Driver& driver, const Arguments& arguments) {
+    std::vector<Commands::Call> calls;
+    Line line{arguments.ScriptFolder / "together", "together", {}};
+    const auto flush = [&] {
+        if (line.Words.empty()) Fail("a command is missing between the semicolons");
+        calls.push_back(Commands::Resolve(line));
+        line.Words.clear();
+    };
+    for (const std::string& word : arguments.Words) {
+        std::size_t from = 0;
+        for (std::size_t semicolon; (semicolon = word.find(';', from)) != word.npos; from = semicolon + 1) {
+            if (semicolon > from) line.Words.push_back(word.substr(from, semicolon - from));
+            flush();
+        }
+        if (from < word.size()) line.Words.push_back(word.substr(from));
+    }
+    flush();
+    for (const Commands::Call& call : calls) {
+        if (call.What->What != Command::Kind::Play) Fail("\"{}\" is not something a player does", call.Name);
+    }
+    driver.InOneFrame([&] {
+        for (const Commands::Call& call : calls) call.What->Run(driver, call.With);
+    });
+}
+
 void PrintTree(Element& element, int depth) {
     if (!IsVisible(element)) return;
     auto* label = dynamic_cast<Label*>(&element);
@@ -156,6 +182,9 @@ const Commands COMMANDS{
     {"stick DIRECTION [SECONDS]", "pushes the left stick up, down, left or right", PushStick},
     {"type TEXT", "types on the keyboard, or on the on-screen one if that is shown", Type},
     {"burst TEXT [KEY]", "types the whole text and then presses the key, such as enter, within one frame", TypeAtOnce},
+    {"together COMMAND; COMMAND...",
+     "runs what a player does, such as key, press, stick, click or type, with no frame between: all in one frame",
+     Together},
     {"keyboard BUTTON", "closes the on-screen keyboard with done or cancel", CloseKeyboard},
     {"window CHANGE", "blur, focus, background or foreground", ChangeWindow},
     {"wait SECONDS", "lets the game run",
