@@ -89,6 +89,11 @@ NavigationInput soFar;
 NavigationInput thisFrame;
 NavigationInput rest;
 
+/// The navigator, while the set whose actions it reads is there: a handler of an earlier report may have ended it.
+Navigator* LiveNavigator() {
+    return navigator && navigator->Set ? navigator.get() : nullptr;
+}
+
 NavigationInput Noted(const NavigationInput& input) {
     if (!soFar.Move) soFar.Move = input.Move;
     soFar.Submit |= input.Submit;
@@ -99,7 +104,8 @@ NavigationInput Noted(const NavigationInput& input) {
 } // namespace
 
 NavigationInput InterfaceInput::TakeReported(std::span<const KeySample> keys) {
-    return navigator ? Noted(navigator->TakeReported(keys)) : NavigationInput();
+    Navigator* const live = LiveNavigator();
+    return live ? Noted(live->TakeReported(keys)) : NavigationInput();
 }
 
 NavigationInput InterfaceInput::TakeRest() {
@@ -119,7 +125,8 @@ void InterfaceInput::SetActions(InputActionSet* actions) {
 }
 
 void InterfaceInput::Update() {
-    rest = navigator ? Noted(navigator->TakeRest()) : NavigationInput();
+    Navigator* const live = LiveNavigator();
+    rest = live ? Noted(live->TakeRest()) : NavigationInput();
     thisFrame = std::exchange(soFar, {});
 }
 
