@@ -139,6 +139,7 @@ TEST_F(CloudSave, EveryWayThatALoadCanEnd) {
         {"newer, partly readable file", "?L", "S", 1h, "L+S", "L+S", Call::None, Fault::Fails, "?L"},
         {"newer, partly readable snapshot", "L", "?S", -1h, "S+L", "S+L", Call::None, Fault::Fails, "?S"},
         {"partly readable file, newer damaged snapshot", "?L", "!S", -1h, "?L", "?L"},
+        {"partly readable file, newer whole snapshot", "?L", "S", -1h, "S", "S", Call::None, Fault::Fails, "?L"},
         {"damaged file, older partly readable snapshot", "!L", "?S", 1h, "?S", "?S", Call::None, Fault::Fails, "!L"},
     };
     for (const Row& row : rows) {
