@@ -218,7 +218,9 @@ TEST_F(CloudSave, AMarkLeftByAKillAfterTheUploadWentThroughLetsNoOlderFileOverAn
     Background::Drain();
     ASSERT_FALSE(fs::exists(mark));
     // As a kill at the removal of the mark leaves it.
-    Files::Write(mark, GooglePlaySaveStrategy::DigestOf("mine") + "\n");
+    UnsentNote note;
+    note.Add("mine");
+    Files::Write(mark, note.Text());
     Put(localFile, "mine", 2h);
     Put(snapshotFile, "theirs", 1h);
 

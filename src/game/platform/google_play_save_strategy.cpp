@@ -1,10 +1,6 @@
 #include "game/platform/google_play_save_strategy.h"
 
 #include <fmt/ranges.h>
-#include <openssl/evp.h>
-
-#include <algorithm>
-#include <iterator>
 
 #include "engine/core/log.h"
 
@@ -31,45 +27,18 @@ Task<bool> Arrival(std::shared_ptr<Answer<Value>> answer) {
 
 using Brassweir::SaveSystem::Runtime::Strategies::FileSaveStrategy;
 
-/// The texts that a mark lists, in the order written.
-std::vector<std::string> ListedIn(const std::string& mark) {
-    std::vector<std::string> texts;
-    for (std::size_t start = 0; start < mark.size();) {
-        const std::size_t end = std::min(mark.find('\n', start), mark.size());
-        if (end > start) texts.push_back(mark.substr(start, end - start));
-        start = end + 1;
-    }
-    return texts;
+/// A mark that says this, whatever it said before.
+FileSaveStrategy::Remark Saying(const UnsentNote& note) {
+    return [mark = note.Text()](const std::optional<std::string>&, const SavedText&) { return mark; };
 }
 
-std::string Listed(const std::vector<std::string>& texts) {
-    std::string mark;
-    for (const std::string& text : texts) mark += text + "\n";
-    return mark;
-}
-
-/// A mark that lists these texts, whatever it listed before.
-FileSaveStrategy::Remark Listing(const std::vector<std::string>& texts) {
-    return [mark = Listed(texts)](const std::optional<std::string>&, const SavedText&) { return mark; };
-}
-
-/// The mark of a save of the text: what it listed, or else the text that the file held before, and this one; and
-/// whether the file holds back.
-FileSaveStrategy::Remark Noting(std::string digest, bool holdsBack) {
-    return [digest, holdsBack](const std::optional<std::string>& mark, const SavedText& before) {
-        std::vector<std::string> texts;
-        if (mark) {
-            texts = ListedIn(*mark);
-        } else if (before && !before->empty()) {
-            texts.push_back(GooglePlaySaveStrategy::DigestOf(*before));
-        }
-        std::erase(texts, GooglePlaySaveStrategy::HeldBack);
-        texts.push_back(digest);
-        // The first stays: it is the text that the snapshot held, unless this device changed it.
-        const auto most = static_cast<std::ptrdiff_t>(GooglePlaySaveStrategy::MostMarkedTexts);
-        if (std::ssize(texts) > most) texts.erase(texts.begin() + 1, texts.end() - (most - 1));
-        if (holdsBack) texts.emplace_back(GooglePlaySaveStrategy::HeldBack);
-        return Listed(texts);
+/// The mark of a save of the text: what it listed, or else the text that the file held before, and this one.
+FileSaveStrategy::Remark Noting(std::string text, bool holdsBack) {
+    return [text, holdsBack](const std::optional<std::string>& mark, const SavedText& before) {
+        UnsentNote note = mark ? UnsentNote::Read(*mark) : UnsentNote::Since(before);
+        note.Add(text);
+        note.HeldBack = holdsBack;
+        return note.Text();
     };
 }
 
@@ -82,21 +51,10 @@ std::string GooglePlaySaveStrategy::SnapshotName(const std::string& fileName) {
     return SnapshotPrefix + std::filesystem::path(fileName).stem().string();
 }
 
-std::string GooglePlaySaveStrategy::DigestOf(const std::string& text) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    if (EVP_Digest(text.data(), text.size(), digest, &size, EVP_sha256(), nullptr) != 1) {
-        throw std::runtime_error("No digest could be made.");
-    }
-    std::string hex;
-    for (unsigned int i = 0; i < size; ++i) fmt::format_to(std::back_inserter(hex), "{:02x}", digest[i]);
-    return hex;
-}
-
 void GooglePlaySaveStrategy::Save(std::string fileName, std::string jsonData) {
     if (!_client) return _local.Save(std::move(fileName), std::move(jsonData));
     if (IsReadBack(fileName)) {
-        _local.SaveMarked(fileName, jsonData, UnsentMark, Noting(DigestOf(jsonData), _heldBack.contains(fileName)));
+        _local.SaveMarked(fileName, jsonData, UnsentMark, Noting(jsonData, _heldBack.contains(fileName)));
     } else {
         _local.Save(fileName, jsonData);
     }
@@ -105,10 +63,9 @@ void GooglePlaySaveStrategy::Save(std::string fileName, std::string jsonData) {
 
 Task<> GooglePlaySaveStrategy::SaveAsync(std::string fileName, std::string jsonData) {
     const bool holdsBack = _heldBack.contains(fileName);
-    const Task<> localWrite =
-        _client && IsReadBack(fileName)
-            ? _local.SaveMarkedAsync(fileName, jsonData, UnsentMark, Noting(DigestOf(jsonData), holdsBack))
-            : _local.SaveAsync(fileName, jsonData);
+    const Task<> localWrite = _client && IsReadBack(fileName)
+                                  ? _local.SaveMarkedAsync(fileName, jsonData, UnsentMark, Noting(jsonData, holdsBack))
+                                  : _local.SaveAsync(fileName, jsonData);
     // It takes its place in line now: a Save made while the file is being written must reach the cloud after it.
     const Task<> upload = _client && !holdsBack ? QueueUpload(fileName, jsonData, localWrite) : localWrite;
     co_await localWrite;
@@ -297,9 +254,10 @@ Task<SavedText> GooglePlaySaveStrategy::Replace(std::string fileName, SnapshotMe
         } else {
             // A kill before the text has gone up leaves the next start the same choice: the file, which wins over
             // the snapshot as it was read, or the snapshot, which wins by the clock over the file as it was.
-            const std::vector<std::string> listed =
-                fileWins ? std::vector{DigestOf(cloudText), DigestOf(text)} : std::vector{DigestOf(text)};
-            co_await _local.SaveMarkedAsync(fileName, text, UnsentMark, Listing(listed));
+            UnsentNote note;
+            if (fileWins) note.Add(cloudText);
+            note.Add(text);
+            co_await _local.SaveMarkedAsync(fileName, text, UnsentMark, Saying(note));
         }
         written = true;
     } catch (const std::exception& failure) {
@@ -331,22 +289,10 @@ int& GooglePlaySaveStrategy::TurnOf(const std::string& fileName) {
     return _uploadsQueued[SnapshotName(fileName)];
 }
 
-bool GooglePlaySaveStrategy::LocalCopy::Holds() const {
-    if (!Mark) return false;
-    const std::vector<std::string> texts = ListedIn(*Mark);
-    return std::ranges::find(texts, HeldBack) != texts.end();
-}
-
-bool GooglePlaySaveStrategy::LocalCopy::Sent(const std::string& text) const {
-    if (!Mark) return false;
-    const std::vector<std::string> texts = ListedIn(*Mark);
-    return std::ranges::find(texts, DigestOf(text)) != texts.end();
-}
-
 Task<GooglePlaySaveStrategy::LocalCopy> GooglePlaySaveStrategy::ReadLocalAsync(std::string fileName) {
     LocalCopy local;
     try {
-        local.Mark = _local.ReadMark(fileName, UnsentMark);
+        if (const auto mark = _local.ReadMark(fileName, UnsentMark)) local.Mark = UnsentNote::Read(*mark);
         local.Written = _local.LastWriteTime(fileName);
         local.Text = co_await _local.LoadAsync(fileName);
     } catch (const std::exception& failure) {

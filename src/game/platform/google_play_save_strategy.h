@@ -7,6 +7,7 @@
 
 #include "game/platform/game_service.h"
 #include "game/platform/platform_manager.h"
+#include "game/platform/unsent_note.h"
 #include "packages/save/file_save_strategy.h"
 #include "packages/save/save_service.h"
 
@@ -37,21 +38,13 @@ public:
     static constexpr const char* LocalBackupPath = "save/Android";
     static constexpr int CloudTimeoutMs = 5000;
     /// Marks a local file (NAME.unsent) from before it is written until its text is known to be in the snapshot.
-    /// The mark lists a digest of each text that the snapshot may hold by this device's doing: the one it held
-    /// when the mark was made, and each written since, whose upload may still go through.
+    /// The mark says what UnsentNote keeps.
     static constexpr const char* UnsentMark = "unsent";
-    /// The line of a mark that says that the file stands in for a record that could not be read, while the snapshot
-    /// could not be seen: it may hold the player's progress, so the file does not go up over it.
-    static constexpr const char* HeldBack = "held back";
-    /// The most texts that a mark lists. An upload older than the last of them has long been overtaken.
-    static constexpr std::size_t MostMarkedTexts = 32;
 
     /// Without a client it is local only.
     explicit GooglePlaySaveStrategy(ISavedGameClient* client, SavedRecords records = {});
 
     static std::string SnapshotName(const std::string& fileName);
-    /// What a mark notes of a text.
-    static std::string DigestOf(const std::string& text);
 
     /// The upload goes on in the background.
     void Save(std::string fileName, std::string jsonData) override;
@@ -90,15 +83,15 @@ private:
         SavedText Text;
         Judgement Reading;
         /// What the mark says, if there is one.
-        std::optional<std::string> Mark;
+        std::optional<UnsentNote> Mark;
         std::chrono::system_clock::time_point Written;
 
         /// An empty file counts as none.
         bool IsThere() const { return Reading.Verdict == Legibility::Unreadable || (Text && !Text->empty()); }
         bool Reads() const { return IsThere() && Reading.Verdict != Legibility::Unreadable; }
         /// Whether the mark lists the text as one that this device may have put in the snapshot.
-        bool Sent(const std::string& text) const;
-        bool Holds() const;
+        bool Sent(const std::string& text) const { return Mark && Mark->Lists(text); }
+        bool Holds() const { return Mark && Mark->HeldBack; }
     };
     Task<LocalCopy> ReadLocalAsync(std::string fileName);
     Judgement Judge(const std::string& fileName, const std::string& text) const;

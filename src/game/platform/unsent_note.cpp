@@ -1,0 +1,64 @@
+#include "game/platform/unsent_note.h"
+
+#include <fmt/format.h>
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <iterator>
+#include <stdexcept>
+
+namespace {
+
+constexpr std::string_view HELD_BACK = "held back";
+
+std::string DigestOf(const std::string& text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    if (EVP_Digest(text.data(), text.size(), digest, &size, EVP_sha256(), nullptr) != 1) {
+        throw std::runtime_error("No digest could be made.");
+    }
+    std::string hex;
+    for (unsigned int i = 0; i < size; ++i) fmt::format_to(std::back_inserter(hex), "{:02x}", digest[i]);
+    return hex;
+}
+
+} // namespace
+
+UnsentNote UnsentNote::Read(const std::string& mark) {
+    UnsentNote note;
+    for (std::size_t start = 0; start < mark.size();) {
+        const std::size_t end = std::min(mark.find('\n', start), mark.size());
+        const std::string line = mark.substr(start, end - start);
+        if (line == HELD_BACK) {
+            note.HeldBack = true;
+        } else if (!line.empty()) {
+            note.digests.push_back(line);
+        }
+        start = end + 1;
+    }
+    return note;
+}
+
+UnsentNote UnsentNote::Since(const std::optional<std::string>& before) {
+    UnsentNote note;
+    if (before && !before->empty()) note.Add(*before);
+    return note;
+}
+
+std::string UnsentNote::Text() const {
+    std::string mark;
+    for (const std::string& digest : digests) mark += digest + "\n";
+    if (HeldBack) mark += std::string(HELD_BACK) + "\n";
+    return mark;
+}
+
+void UnsentNote::Add(const std::string& text) {
+    digests.push_back(DigestOf(text));
+    // The first stays: it is the text that the snapshot held, unless this device changed it.
+    const auto most = static_cast<std::ptrdiff_t>(MostTexts);
+    if (std::ssize(digests) > most) digests.erase(digests.begin() + 1, digests.end() - (most - 1));
+}
+
+bool UnsentNote::Lists(const std::string& text) const {
+    return std::ranges::find(digests, DigestOf(text)) != digests.end();
+}
