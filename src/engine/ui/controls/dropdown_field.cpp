@@ -133,6 +133,9 @@ void DropdownField::SetIndex(int index) {
 }
 
 void DropdownField::OpenMenu() {
+    // A menu that the focus has left is abandoned, though its routine closes it only later in the frame: a press
+    // that came after the one that left it opens the menu anew, as it would a frame later.
+    if (menu && !menu->Contains(UiInput::FocusedElement())) CloseMenu();
     if (menu || choices.empty() || !GetPanel()) return;
     const Ref<DropdownMenu> popup = GetPanel()->Add<DropdownMenu>(MENU_CLASS);
     menu = popup;
