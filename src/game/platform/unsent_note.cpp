@@ -1,25 +1,20 @@
 #include "game/platform/unsent_note.h"
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
 
 #include <algorithm>
-#include <iterator>
-#include <stdexcept>
+#include <cstdint>
 
 namespace {
 
 constexpr std::string_view HELD_BACK = "held back";
 
+// Whether a snapshot holds a text that this device wrote is all that a digest tells, and nobody gains by a
+// collision: a stable 64-bit hash (FNV-1a) does, with no library state on the file worker that computes it.
 std::string DigestOf(const std::string& text) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    if (EVP_Digest(text.data(), text.size(), digest, &size, EVP_sha256(), nullptr) != 1) {
-        throw std::runtime_error("No digest could be made.");
-    }
-    std::string hex;
-    for (unsigned int i = 0; i < size; ++i) fmt::format_to(std::back_inserter(hex), "{:02x}", digest[i]);
-    return hex;
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3;
+    return fmt::format("{:016x}", hash);
 }
 
 } // namespace
